@@ -1,0 +1,62 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace fonts {
+namespace {
+
+const QString kScriptFamily = QStringLiteral("Dancing Script");
+const QString kSansFamily = QStringLiteral("Lato");
+
+const QStringList kFontFiles = {
+    QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf"),
+    QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"),
+    QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Regular.ttf"),
+    QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Italic.ttf"),
+    QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Bold.ttf"),
+    QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Black.ttf"),
+};
+
+QFont prepared(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias |
+                                               QFont::NoFontMerging));
+    font.setKerning(true);
+    return font;
+}
+
+bool resolvesTo(const QFont& font, const QString& family) {
+    return QFontInfo(font).family() == family;
+}
+
+} // namespace
+
+QString loadAll() {
+    for (const QString& file : kFontFiles) {
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            return QStringLiteral("cannot load font file %1").arg(file);
+    }
+    if (!resolvesTo(script(20), kScriptFamily))
+        return QStringLiteral("font family %1 is not available").arg(kScriptFamily);
+    if (!resolvesTo(sans(12), kSansFamily))
+        return QStringLiteral("font family %1 is not available").arg(kSansFamily);
+    return {};
+}
+
+QFont script(int pixelSize, bool bold) {
+    QFont font = prepared(kScriptFamily, pixelSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+QFont sans(int pixelSize, int weight, bool italic) {
+    QFont font = prepared(kSansFamily, pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace fonts

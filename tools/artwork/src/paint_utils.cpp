@@ -1,0 +1,127 @@
+#include "paint_utils.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+namespace paint {
+
+double Sequence::next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return double(state_ >> 8) / double(1u << 24);
+}
+
+QPainterPath heart(const QRectF& box) {
+    auto at = [&box](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    QPainterPath path(at(0.5, 0.25));
+    path.cubicTo(at(0.38, 0.03), at(0.0, 0.02), at(0.0, 0.32));
+    path.cubicTo(at(0.0, 0.58), at(0.3, 0.76), at(0.5, 1.0));
+    path.cubicTo(at(0.7, 0.76), at(1.0, 0.58), at(1.0, 0.32));
+    path.cubicTo(at(1.0, 0.02), at(0.62, 0.03), at(0.5, 0.25));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath sparkle(QPointF centre, qreal radius) {
+    const qreal waist = radius * 0.18;
+    QPainterPath path(centre + QPointF(0, -radius));
+    path.quadTo(centre + QPointF(waist, -waist), centre + QPointF(radius, 0));
+    path.quadTo(centre + QPointF(waist, waist), centre + QPointF(0, radius));
+    path.quadTo(centre + QPointF(-waist, waist), centre + QPointF(-radius, 0));
+    path.quadTo(centre + QPointF(-waist, -waist), centre + QPointF(0, -radius));
+    path.closeSubpath();
+    return path;
+}
+
+qreal textWidth(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+static QPointF alignedStart(const QFont& font, const QString& text, QPointF anchor, Align align) {
+    const qreal width = textWidth(font, text);
+    if (align == Align::Centre)
+        return anchor - QPointF(width / 2.0, 0);
+    if (align == Align::Right)
+        return anchor - QPointF(width, 0);
+    return anchor;
+}
+
+QPainterPath textPath(const QFont& font, const QString& text, QPointF anchor, Align align) {
+    QPainterPath path;
+    path.addText(alignedStart(font, text, anchor, align), font, text);
+    return path;
+}
+
+void drawText(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
+              const QString& text, Align align) {
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(alignedStart(font, text, anchor, align), text);
+    painter.restore();
+}
+
+// One horizontal and one vertical box pass over premultiplied ARGB.
+static void boxPass(const QImage& source, QImage& target, int radius, bool horizontal) {
+    const int width = source.width();
+    const int height = source.height();
+    const int lines = horizontal ? height : width;
+    const int length = horizontal ? width : height;
+    const int span = 2 * radius + 1;
+    std::vector<int> sums(4);
+    for (int line = 0; line < lines; ++line) {
+        auto pixel = [&](int i) -> QRgb {
+            const int clamped = std::clamp(i, 0, length - 1);
+            return horizontal ? reinterpret_cast<const QRgb*>(source.constScanLine(line))[clamped]
+                              : reinterpret_cast<const QRgb*>(source.constScanLine(clamped))[line];
+        };
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int i = -radius; i <= radius; ++i) {
+            const QRgb p = pixel(i);
+            sums[0] += qAlpha(p), sums[1] += qRed(p), sums[2] += qGreen(p), sums[3] += qBlue(p);
+        }
+        for (int i = 0; i < length; ++i) {
+            const QRgb out = qRgba(sums[1] / span, sums[2] / span, sums[3] / span, sums[0] / span);
+            if (horizontal)
+                reinterpret_cast<QRgb*>(target.scanLine(line))[i] = out;
+            else
+                reinterpret_cast<QRgb*>(target.scanLine(i))[line] = out;
+            const QRgb gone = pixel(i - radius);
+            const QRgb come = pixel(i + radius + 1);
+            sums[0] += qAlpha(come) - qAlpha(gone);
+            sums[1] += qRed(come) - qRed(gone);
+            sums[2] += qGreen(come) - qGreen(gone);
+            sums[3] += qBlue(come) - qBlue(gone);
+        }
+    }
+}
+
+QImage blurred(const QImage& image, int radius) {
+    QImage current = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage scratch(current.size(), QImage::Format_ARGB32_Premultiplied);
+    const int passRadius = std::max(1, radius / 2);
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(current, scratch, passRadius, true);
+        boxPass(scratch, current, passRadius, false);
+    }
+    return current;
+}
+
+void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius) {
+    const QRect area = path.boundingRect().toAlignedRect().adjusted(-2 * radius, -2 * radius,
+                                                                    2 * radius, 2 * radius);
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHint(QPainter::Antialiasing);
+        layerPainter.translate(-area.topLeft());
+        layerPainter.fillPath(path, colour);
+    }
+    painter.drawImage(area.topLeft(), blurred(layer, radius));
+}
+
+} // namespace paint

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+class QBrush;
+class QPainter;
+
+namespace paint {
+
+enum class Align { Left, Centre, Right };
+
+// Small, fixed pseudo-random sequence so every run scatters the same decoration.
+class Sequence {
+public:
+    explicit Sequence(std::uint32_t seed) : state_(seed) {}
+    double next(); // in [0, 1)
+    double between(double low, double high) { return low + (high - low) * next(); }
+
+private:
+    std::uint32_t state_;
+};
+
+QPainterPath heart(const QRectF& box);
+QPainterPath sparkle(QPointF centre, qreal radius);
+
+// Outline of a text line whose baseline starts, centres or ends at `anchor`.
+QPainterPath textPath(const QFont& font, const QString& text, QPointF anchor, Align align);
+
+// Hinted, anti-aliased text for small sizes.
+void drawText(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
+              const QString& text, Align align);
+qreal textWidth(const QFont& font, const QString& text);
+
+// A soft halo: the path is filled, blurred by `radius` pixels and laid under whatever comes next.
+void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius);
+
+QImage blurred(const QImage& image, int radius);
+
+} // namespace paint

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+// Which picture is drawn under the pointer, i.e. in its lit state.
+enum class Lit { Nothing, Go, Reset, Credit, Caption };
+
+// The whole 500x500 main window surface, with every button drawn in.
+QImage renderScreen(Lit lit);
+
+} // namespace art
