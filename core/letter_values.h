@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+
+struct LetterValue {
+    char character;
+    std::int16_t value;
+};
+
+// The blank and the 26 capital letters, each with its value in a name's sum.
+inline constexpr std::array<LetterValue, 27> LetterValues{{
+    {' ', 0}, {'A', 1}, {'B', 2}, {'C', 3}, {'D', 6}, {'E', 9}, {'F', 1}, {'G', 2}, {'H', 3},
+    {'I', 4}, {'J', 5}, {'K', 6}, {'L', 7}, {'M', 9}, {'N', 1}, {'O', 3}, {'P', 4}, {'Q', 1},
+    {'R', 5}, {'S', 6}, {'T', 8}, {'U', 9}, {'V', 1}, {'W', 6}, {'X', 6}, {'Y', 1}, {'Z', 2},
+}};
+
+inline constexpr std::int16_t kBlankCode = 32;
+inline constexpr std::int16_t kQuestionMarkCode = 63;
+
+// A name may hold only blanks, question marks and the capitals A to Z.
+// The tests run in this order, so the question mark (63) passes and the at sign (64) fails.
+constexpr bool is_accepted_code(std::int16_t code) {
+    if (code == kBlankCode) {
+        return true;
+    }
+    return code >= kQuestionMarkCode && code != 64 && code <= 90;
+}
+
+// The value of the character with this code, or the code itself when the table has no entry.
+std::int16_t letter_value(std::int16_t code);
+
+} // namespace core

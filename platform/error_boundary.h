@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime_error.h"
+
+#include <optional>
+
+namespace platform {
+
+// Any exception escaping `procedure`, as the run-time error it stands for; nothing if it ran
+// through. Everything is caught, so nothing thrown inside can reach Qt's event loop.
+template <class Procedure>
+std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcept;
+
+// An armed trap: a run-time error ends `procedure` at the failing step, silently.
+// Returns whether the procedure ran to its end.
+template <class Procedure> bool run_trapped(Procedure&& procedure) noexcept {
+    return !capture_runtime_error(procedure).has_value();
+}
+
+// Shows the standard run-time error message and ends the program with a failure status.
+void report_untrapped(const RuntimeError& error);
+
+// The boundary around every event handler: an untrapped run-time error is reported and ends the
+// program.
+template <class Handler> void handle_event(Handler&& handler) noexcept {
+    if (const std::optional<RuntimeError> error = capture_runtime_error(handler)) {
+        report_untrapped(*error);
+    }
+}
+
+RuntimeError current_exception_as_runtime_error() noexcept;
+
+template <class Procedure>
+std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcept {
+    try {
+        procedure();
+        return std::nullopt;
+    } catch (...) {
+        return current_exception_as_runtime_error();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/files.h"
+
+#include "platform/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString program_folder() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString resolved = program.canonicalPath();
+    return resolved.isEmpty() ? program.absolutePath() : resolved;
+}
+
+void set_current_folder(const QString& folder) {
+    if (!QDir::setCurrent(folder)) {
+        throw RuntimeError(ErrorNumber::PathNotFound);
+    }
+}
+
+std::int64_t file_length(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir()) {
+        throw RuntimeError(ErrorNumber::FileNotFound);
+    }
+    if (!file.isReadable()) {
+        throw RuntimeError(ErrorNumber::PathFileAccessError);
+    }
+    return file.size();
+}
+
+QString join_relative(const QString& folder, const QString& relative_name) {
+    QString relative = relative_name;
+    relative.replace(u'\\', u'/');
+    return folder + relative;
+}
+
+bool file_names_ignore_case() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+
+// The folder that holds the running program, with links resolved.
+QString program_folder();
+
+// Makes `folder` the process's current folder; raises PathNotFound if it cannot.
+void set_current_folder(const QString& folder);
+
+// The length in bytes of a file; raises FileNotFound when there is no such file and
+// PathFileAccessError when it cannot be read.
+std::int64_t file_length(const QString& path);
+
+// `folder` followed directly by a relative name written with backslashes ("\IMAGE\GO1.JPG"),
+// turned into a path of this system.
+QString join_relative(const QString& folder, const QString& relative_name);
+
+// Whether the file system here ignores letter case in file names.
+bool file_names_ignore_case();
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace platform {
+
+enum class ErrorNumber : int {
+    InvalidProcedureCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    InternalError = 51,
+    FileNotFound = 53,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+    InvalidPicture = 481,
+};
+
+// A run-time error: a number and its description. Raised by the platform operations and by
+// the numerology's overflow; caught by a procedure's trap or at the event-handler boundary.
+class RuntimeError : public std::exception {
+public:
+    explicit RuntimeError(ErrorNumber number);
+
+    int number() const { return static_cast<int>(number_); }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return "run-time error"; }
+
+private:
+    ErrorNumber number_;
+    QString description_;
+};
+
+QString describe(ErrorNumber number);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#include "ui/channels.h"
+
+#include "ui/layout.h"
+#include "ui/window_placement.h"
+
+#include <QPainter>
+
+Channels::Channels(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      picture_(layout::kSplashResource) {
+    setObjectName(QStringLiteral("Channels"));
+    setWindowTitle(layout::kSplashTitle);
+    setFixedSize(layout::kSplashClientSize);
+    setCursor(Qt::WaitCursor);
+    centre_on_screen(*this);
+}
+
+void Channels::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.drawPixmap(0, 0, picture_);
+}

@@ -1,0 +1,134 @@
+#include "ui/heartsum.h"
+
+#include "platform/error_boundary.h"
+#include "ui/layout.h"
+#include "ui/picture_button.h"
+#include "ui/window_placement.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+QFont interface_font(int pixel_size, bool bold) {
+    // Arial where it exists; Liberation Sans has the same metrics everywhere else.
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
+}
+
+QLineEdit* make_name_box(const QString& name, const QRect& place, const QString& layout_text,
+                         const QString& accessible_name, QWidget* parent) {
+    auto* box = new QLineEdit(layout_text, parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    box->setMaxLength(layout::kNameMaxLength);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setFont(interface_font(layout::kNameFontPixels, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, layout::kNameBoxBackground);
+    palette.setColor(QPalette::Text, layout::kTextColour);
+    box->setPalette(palette);
+    box->setAccessibleName(accessible_name);
+    return box;
+}
+
+QLabel* make_report_label(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("report"));
+    label->setGeometry(layout::kReportRect);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(interface_font(layout::kReportFontPixels, false));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, layout::kTextColour);
+    label->setPalette(palette);
+    return label;
+}
+
+QPixmap layout_picture(const QString& file_name) {
+    return QPixmap(QStringLiteral(":/layout/") + file_name);
+}
+
+} // namespace
+
+Heartsum::Heartsum(CalcState& state, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      state_(state), background_(layout::kBackgroundResource) {
+    setObjectName(QStringLiteral("heartsum"));
+    setWindowTitle(layout::kMainTitle);
+    setWindowIcon(QIcon(layout::kIconResource));
+    setFixedSize(layout::kMainClientSize);
+    setCursor(Qt::ArrowCursor);
+    setMouseTracking(true);
+    build_controls();
+    set_tab_order();
+    connect_handlers();
+    centre_on_screen(*this);
+}
+
+void Heartsum::build_controls() {
+    reset = new PictureButton(QStringLiteral("reset"), layout::kResetRect,
+                              layout_picture(QStringLiteral("RESET1.JPG")), this);
+    pvorn = new PictureButton(QStringLiteral("pvorn"), layout::kPvornRect,
+                              layout_picture(QStringLiteral("VORN-1.JPG")), this);
+    based = new PictureButton(QStringLiteral("based"), layout::kBasedRect,
+                              layout_picture(QStringLiteral("BASEDON1.JPG")), this);
+    Calculate = new PictureButton(QStringLiteral("Calculate"), layout::kCalculateRect,
+                                  layout_picture(QStringLiteral("GO1.JPG")), this);
+    prezime = make_name_box(QStringLiteral("prezime"), layout::kPrezimeRect,
+                            QStringLiteral("Enter second name"),
+                            QStringLiteral("Partner's first and last name"), this);
+    ime = make_name_box(QStringLiteral("ime"), layout::kImeRect, QStringLiteral("Enter first name"),
+                        QStringLiteral("Your first and last name"), this);
+    report = make_report_label(this);
+
+    reset->setAccessibleName(QStringLiteral("Reset"));
+    pvorn->setAccessibleName(QStringLiteral("Made by Quillmoor"));
+    based->setAccessibleName(QStringLiteral("About the method"));
+    Calculate->setAccessibleName(QStringLiteral("Go: calculate the heartsums"));
+}
+
+void Heartsum::set_tab_order() {
+    setTabOrder(ime, prezime);
+    setTabOrder(prezime, Calculate);
+    setTabOrder(Calculate, based);
+    setTabOrder(based, pvorn);
+    setTabOrder(pvorn, reset);
+}
+
+void Heartsum::connect_handlers() {
+    // Every handler runs inside the boundary that deals with untrapped run-time errors.
+    const auto on = [this](PictureButton* button, auto signal, void (Heartsum::*handler)()) {
+        connect(button, signal, this, [this, handler] {
+            platform::handle_event([this, handler] { (this->*handler)(); });
+        });
+    };
+    on(Calculate, &PictureButton::clicked, &Heartsum::Calculate_Click);
+    on(reset, &PictureButton::clicked, &Heartsum::reset_Click);
+    on(Calculate, &PictureButton::pointerMoved, &Heartsum::Calculate_MouseMove);
+    on(reset, &PictureButton::pointerMoved, &Heartsum::reset_MouseMove);
+    on(pvorn, &PictureButton::pointerMoved, &Heartsum::pvorn_MouseMove);
+    on(based, &PictureButton::pointerMoved, &Heartsum::based_MouseMove);
+    // A click on pvorn or based does nothing.
+}
+
+void Heartsum::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void Heartsum::mouseMoveEvent(QMouseEvent*) {
+    platform::handle_event([this] { Form_MouseMove(); });
+}

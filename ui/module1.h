@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/calc_state.h"
+
+#include <QString>
+
+// Procedures shared by the windows.
+namespace Module1 {
+
+inline const QString kAttentionTitle = QStringLiteral("Heartsum - Attention!");
+
+// Zeroes the counters of a valuation; the name numbers, the flags and the controls stay.
+void clear_counters(CalcState& state);
+
+// Clears names_present and tells the user that both names are needed.
+void warn_missing_names(CalcState& state);
+
+} // namespace Module1

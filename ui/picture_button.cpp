@@ -1,0 +1,62 @@
+#include "ui/picture_button.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Screen readers announce a picture button as a button, under its accessible name.
+QAccessibleInterface* accessible_picture_button(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("PictureButton") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
+    }
+    return nullptr;
+}
+
+void install_accessibility_once() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessible_picture_button);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+PictureButton::PictureButton(const QString& name, const QRect& place, const QPixmap& picture,
+                             QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    install_accessibility_once();
+    setObjectName(name);
+    setGeometry(place);
+    setFixedSize(place.size());
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void PictureButton::setPicture(QPixmap picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent*) { emit pointerMoved(); }
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool was_pressed = std::exchange(pressed_, false);
+    if (was_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
