@@ -1,12 +1,23 @@
+#include "app/shutdown.h"
+#include "app/startup.h"
+#include "platform/error_boundary.h"
 #include "ui/calc_state.h"
+#include "ui/channels.h"
 #include "ui/heartsum.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Heartsum"));
+    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+    QApplication::setDesktopFileName(QStringLiteral("example.quillmoor.Heartsum"));
+
     CalcState state;
     Heartsum window(state);
-    window.show();
+    Channels splash;
+    connect_shutdown(window);
+    platform::handle_event([&] { Form_Load(window, splash, state); });
+    window.show(); // the start-up window, in whatever state the load sequence left it
     return QApplication::exec();
 }

@@ -7,12 +7,22 @@
 #include <QFileInfo>
 
 namespace platform {
+namespace {
 
-QString program_folder() {
+QString folder_of_executable() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString resolved = program.canonicalPath();
     return resolved.isEmpty() ? program.absolutePath() : resolved;
 }
+
+} // namespace
+
+Seam<QString()>& program_folder_source() {
+    static Seam<QString()> source(folder_of_executable);
+    return source;
+}
+
+QString program_folder() { return program_folder_source()(); }
 
 void set_current_folder(const QString& folder) {
     if (!QDir::setCurrent(folder)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/seam.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,6 +10,8 @@ namespace platform {
 
 // The folder that holds the running program, with links resolved.
 QString program_folder();
+
+Seam<QString()>& program_folder_source();
 
 // Makes `folder` the process's current folder; raises PathNotFound if it cannot.
 void set_current_folder(const QString& folder);

@@ -5,6 +5,7 @@
 #include "ui/picture_button.h"
 #include "ui/window_placement.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,4 +132,15 @@ void Heartsum::paintEvent(QPaintEvent*) {
 
 void Heartsum::mouseMoveEvent(QMouseEvent*) {
     platform::handle_event([this] { Form_MouseMove(); });
+}
+
+void Heartsum::closeEvent(QCloseEvent* event) {
+    emit closeRequested();
+    event->accept();
+}
+
+void Heartsum::empty_texts() {
+    ime->clear();
+    prezime->clear();
+    report->clear();
 }

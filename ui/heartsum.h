@@ -17,6 +17,9 @@ class Heartsum : public QWidget {
 public:
     explicit Heartsum(CalcState& state, QWidget* parent = nullptr);
 
+    // Empties both name boxes and the report, so the layout's own texts never show.
+    void empty_texts();
+
     // GO and RESET.
     void Calculate_Click();
     void reset_Click();
@@ -30,9 +33,14 @@ public:
     void based_MouseMove();
     void Form_MouseMove();
 
+signals:
+    // Every close request, whatever its cause; the window always lets itself be closed.
+    void closeRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_controls();

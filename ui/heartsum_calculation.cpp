@@ -66,14 +66,7 @@ void Heartsum::reset_form() {
     platform::run_trapped([this] {
         ime->clear();
         prezime->clear();
-        state_.first_pos = 0;
-        state_.second_pos = 0;
-        state_.cur_code = 0;
-        state_.first_sum = 0;
-        state_.second_sum = 0;
-        state_.work_value = 0;
-        state_.first_number = 0;
-        state_.second_number = 0;
+        Module1::clear_numbers(state_);
         Calculate->setEnabled(true);
         report->clear();
     });

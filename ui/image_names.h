@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <array>
-
 // The image files beside the program, named relative to its folder as the program has always
 // named them; platform::join_relative maps them onto this system's paths.
 namespace image_names {
@@ -17,9 +15,5 @@ inline const QString kGo2 = QStringLiteral("\\IMAGE\\GO2.JPG");
 inline const QString kReset1 = QStringLiteral("\\IMAGE\\RESET1.JPG");
 inline const QString kReset2 = QStringLiteral("\\IMAGE\\RESET2.JPG");
 inline const QString kScreen = QStringLiteral("\\IMAGE\\SCREEN.JPG");
-
-// All nine, in the order the start-up check reads them.
-inline const std::array<QString, 9> kCheckOrder{kVorn1, kVorn2, kBasedOn1, kBasedOn2, kGo1,
-                                                kGo2,   kReset1, kReset2,  kScreen};
 
 } // namespace image_names
