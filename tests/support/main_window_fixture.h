@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/picture_folder.h"
 #include "support/recording_seams.h"
 #include "ui/calc_state.h"
 #include "ui/heartsum.h"
@@ -13,8 +14,9 @@
 
 // The main window on screen as the start-up leaves it, with every message box, web page and
 // end of the program recorded instead of shown, opened or carried out.
+// Members are public so that tables of cases can act on them.
 class MainWindowFixture : public ::testing::Test {
-protected:
+public:
     MainWindowFixture();
 
     template <class Control> Control& control(const char* name) {
@@ -32,7 +34,8 @@ protected:
     void enter_names_and_click_go(const QString& first, const QString& second);
 
     RecordingSeams seams;
-    CalcState state;
+    PictureFolder pictures;
+    CalcState state{.app_folder = pictures.path()};
     Heartsum window{state};
     QLineEdit& ime = control<QLineEdit>("ime");
     QLineEdit& prezime = control<QLineEdit>("prezime");
