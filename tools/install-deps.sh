@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     xvfb xauth x11-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,13 +1,13 @@
 #include "ui/channels.h"
 
+#include "platform/pictures.h"
 #include "ui/layout.h"
 #include "ui/window_placement.h"
 
 #include <QPainter>
 
 Channels::Channels(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      picture_(layout::kSplashResource) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(layout::kSplashTitle);
     setFixedSize(layout::kSplashClientSize);
@@ -20,3 +20,8 @@ void Channels::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.drawPixmap(0, 0, picture_);
 }
+
+// The window stays built while hidden, but only a visible splash holds its picture.
+void Channels::showEvent(QShowEvent*) { picture_ = platform::load_picture(layout::kSplashResource); }
+
+void Channels::hideEvent(QHideEvent*) { picture_ = QPixmap(); }

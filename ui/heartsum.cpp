@@ -24,7 +24,7 @@ QFont interface_font(int pixel_size, bool bold) {
 
 QLineEdit* make_name_box(const QString& name, const QRect& place, const QString& layout_text,
                          const QString& accessible_name, QWidget* parent) {
-    auto* box = new QLineEdit(layout_text, parent);
+    auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFrame(false);
@@ -37,6 +37,7 @@ QLineEdit* make_name_box(const QString& name, const QRect& place, const QString&
     palette.setColor(QPalette::Text, layout::kTextColour);
     box->setPalette(palette);
     box->setAccessibleName(accessible_name);
+    box->setText(layout_text); // after the font, so the text is laid out once
     return box;
 }
 
@@ -54,6 +55,14 @@ QLabel* make_report_label(QWidget* parent) {
     return label;
 }
 
+// Naming the format keeps Qt from loading every picture plugin to guess it.
+QIcon window_icon() {
+    QIcon icon;
+    icon.addPixmap(QPixmap(layout::kIconResource, "PNG"));
+    icon.addPixmap(QPixmap(layout::kLargeIconResource, "PNG"));
+    return icon;
+}
+
 QPixmap layout_picture(const QString& file_name) {
     return QPixmap(QStringLiteral(":/layout/") + file_name);
 }
@@ -68,7 +77,7 @@ Heartsum::Heartsum(CalcState& state, QWidget* parent)
       state_(state), background_(layout::kBackgroundResource) {
     setObjectName(QStringLiteral("heartsum"));
     setWindowTitle(layout::kMainTitle);
-    setWindowIcon(QIcon(layout::kIconResource));
+    setWindowIcon(window_icon());
     setFixedSize(layout::kMainClientSize);
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);

@@ -32,5 +32,6 @@ inline const QString kSplashTitle = QStringLiteral("Heartsum 1.0");
 inline const QString kBackgroundResource = QStringLiteral(":/layout/SCREEN.JPG");
 inline const QString kSplashResource = QStringLiteral(":/layout/splash.jpg");
 inline const QString kIconResource = QStringLiteral(":/icons/heartsum-32.png");
+inline const QString kLargeIconResource = QStringLiteral(":/icons/heartsum-48.png");
 
 } // namespace layout
