@@ -19,7 +19,7 @@ struct NameTally {
 bool value_name(std::span<const std::int16_t> codes, NameTally& tally);
 
 struct Reduction {
-    std::int16_t work_value = 0;           // the one-digit result
+    std::int16_t work_value = 0;          // the one-digit result
     std::array<std::int16_t, 4> digits{}; // the digits taken in the last step, 0 when unused
 };
 

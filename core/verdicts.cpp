@@ -7,9 +7,13 @@ constexpr std::string_view kLeadIn = "Heartsums are: ";
 constexpr std::string_view kSeparator = " and ";
 constexpr std::string_view kLineBreaks = "\r\n\r\n";
 
-constexpr bool is_name_number(std::int16_t number) { return number >= 1 && number <= 9; }
+constexpr bool is_name_number(std::int16_t number) {
+    return number >= 1 && number <= 9;
+}
 
-char digit(std::int16_t number) { return static_cast<char>('0' + number); }
+char digit(std::int16_t number) {
+    return static_cast<char>('0' + number);
+}
 
 } // namespace
 

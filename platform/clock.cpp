@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <chrono>
 #include <cmath>
 
@@ -12,8 +11,7 @@ namespace {
 
 double steady_seconds() {
     using Seconds = std::chrono::duration<double>;
-    return std::chrono::duration_cast<Seconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -39,15 +37,21 @@ Seam<double()>& monotonic_clock() {
     return clock;
 }
 
-double elapsed_seconds() { return monotonic_clock()(); }
+double elapsed_seconds() {
+    return monotonic_clock()();
+}
 
 Seam<void(double)>& event_waiter() {
     static Seam<void(double)> waiter(wait_handling_events);
     return waiter;
 }
 
-void handle_events_for(double seconds) { event_waiter()(seconds); }
+void handle_events_for(double seconds) {
+    event_waiter()(seconds);
+}
 
-void process_pending_events() { QCoreApplication::processEvents(); }
+void process_pending_events() {
+    QCoreApplication::processEvents();
+}
 
 } // namespace platform

@@ -22,7 +22,9 @@ Seam<QString()>& program_folder_source() {
     return source;
 }
 
-QString program_folder() { return program_folder_source()(); }
+QString program_folder() {
+    return program_folder_source()();
+}
 
 void set_current_folder(const QString& folder) {
     if (!QDir::setCurrent(folder)) {

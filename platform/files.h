@@ -3,7 +3,6 @@
 #include "platform/seam.h"
 
 #include <QString>
-
 #include <cstdint>
 
 namespace platform {

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-
 #include <utility>
 #include <vector>
 
@@ -18,14 +17,16 @@ struct Keystroke {
     QString text;
 };
 
-[[noreturn]] void reject_notation() { throw RuntimeError(ErrorNumber::InvalidProcedureCall); }
+[[noreturn]] void reject_notation() {
+    throw RuntimeError(ErrorNumber::InvalidProcedureCall);
+}
 
 Qt::Key named_key(const QString& name) {
     static const std::pair<const char*, Qt::Key> kNames[] = {
-        {"LEFT", Qt::Key_Left},   {"RIGHT", Qt::Key_Right},         {"UP", Qt::Key_Up},
-        {"DOWN", Qt::Key_Down},   {"HOME", Qt::Key_Home},           {"END", Qt::Key_End},
-        {"TAB", Qt::Key_Tab},     {"ENTER", Qt::Key_Return},        {"ESC", Qt::Key_Escape},
-        {"DEL", Qt::Key_Delete},  {"BACKSPACE", Qt::Key_Backspace},
+        {"LEFT", Qt::Key_Left},  {"RIGHT", Qt::Key_Right},         {"UP", Qt::Key_Up},
+        {"DOWN", Qt::Key_Down},  {"HOME", Qt::Key_Home},           {"END", Qt::Key_End},
+        {"TAB", Qt::Key_Tab},    {"ENTER", Qt::Key_Return},        {"ESC", Qt::Key_Escape},
+        {"DEL", Qt::Key_Delete}, {"BACKSPACE", Qt::Key_Backspace},
     };
     for (const auto& [known, key] : kNames) {
         if (name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0) {

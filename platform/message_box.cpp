@@ -26,7 +26,7 @@ void present_with_qt(const MessageBoxRequest& request) {
     box.setText(request.text);
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon((request.style & kIconMask) == MessageStyle::StopIcon ? QMessageBox::Critical
-                                                                       : QMessageBox::NoIcon);
+                                                                      : QMessageBox::NoIcon);
     add_buttons(box, request.style);
     box.exec();
 }

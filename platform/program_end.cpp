@@ -18,6 +18,8 @@ Seam<void(ExitStatus)>& program_ender() {
     return ender;
 }
 
-void end_program(ExitStatus status) { program_ender()(status); }
+void end_program(ExitStatus status) {
+    program_ender()(status);
+}
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/text.h"
 
 #include <QLocale>
-
 #include <array>
 
 namespace platform {
@@ -27,7 +26,9 @@ std::int16_t code_in_high_control_range(char16_t unit) {
 
 } // namespace
 
-QString upper_case(const QString& text) { return QLocale().toUpper(text); }
+QString upper_case(const QString& text) {
+    return QLocale().toUpper(text);
+}
 
 std::int16_t ansi_code(QChar character) {
     const char16_t unit = character.unicode();

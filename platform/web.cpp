@@ -10,6 +10,8 @@ Seam<void(const QUrl&)>& web_opener() {
     return opener;
 }
 
-void open_web_address(const QUrl& address) { web_opener()(address); }
+void open_web_address(const QUrl& address) {
+    web_opener()(address);
+}
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 
 // The calculation's state for the whole run. Every number is a 16-bit signed integer; the flags

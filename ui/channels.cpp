@@ -6,8 +6,7 @@
 
 #include <QPainter>
 
-Channels::Channels(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+Channels::Channels(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(layout::kSplashTitle);
     setFixedSize(layout::kSplashClientSize);
@@ -22,6 +21,10 @@ void Channels::paintEvent(QPaintEvent*) {
 }
 
 // The window stays built while hidden, but only a visible splash holds its picture.
-void Channels::showEvent(QShowEvent*) { picture_ = platform::load_picture(layout::kSplashResource); }
+void Channels::showEvent(QShowEvent*) {
+    picture_ = platform::load_picture(layout::kSplashResource);
+}
 
-void Channels::hideEvent(QHideEvent*) { picture_ = QPixmap(); }
+void Channels::hideEvent(QHideEvent*) {
+    picture_ = QPixmap();
+}

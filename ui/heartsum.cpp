@@ -70,10 +70,9 @@ QPixmap layout_picture(const QString& file_name) {
 } // namespace
 
 Heartsum::Heartsum(CalcState& state, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       state_(state), background_(layout::kBackgroundResource) {
     setObjectName(QStringLiteral("heartsum"));
     setWindowTitle(layout::kMainTitle);

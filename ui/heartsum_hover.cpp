@@ -9,7 +9,8 @@
 #include "ui/picture_button.h"
 
 void Heartsum::show_picture(PictureButton& button, const QString& image_name) {
-    button.setPicture(platform::load_picture(platform::join_relative(state_.app_folder, image_name)));
+    button.setPicture(
+        platform::load_picture(platform::join_relative(state_.app_folder, image_name)));
 }
 
 // A hover image that cannot be loaded is only a missing decoration: the button keeps the

@@ -31,16 +31,15 @@ void clear_numbers(CalcState& state) {
 
 void warn_missing_names(CalcState& state) {
     state.names_present = 0;
-    platform::show_message_box(
-        QStringLiteral("Insert first and second name!"), kAttentionTitle,
-        platform::MessageStyle::StopIcon + platform::MessageStyle::CancelTryAgainContinue);
+    platform::show_message_box(QStringLiteral("Insert first and second name!"), kAttentionTitle,
+                               platform::MessageStyle::StopIcon +
+                                   platform::MessageStyle::CancelTryAgainContinue);
 }
 
 void splash_pause() {
     constexpr double kPauseSeconds = 3;
     const double start = platform::elapsed_seconds();
-    for (double passed = 0; passed < kPauseSeconds;
-         passed = platform::elapsed_seconds() - start) {
+    for (double passed = 0; passed < kPauseSeconds; passed = platform::elapsed_seconds() - start) {
         platform::handle_events_for(kPauseSeconds - passed);
     }
 }

@@ -48,7 +48,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent*) { emit pointerMoved(); }
+void PictureButton::mouseMoveEvent(QMouseEvent*) {
+    emit pointerMoved();
+}
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -56,7 +58,8 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool was_pressed = std::exchange(pressed_, false);
-    if (was_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (was_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }

@@ -9,8 +9,7 @@ class PictureButton : public QWidget {
     Q_OBJECT
 
 public:
-    PictureButton(const QString& name, const QRect& place, const QPixmap& picture,
-                  QWidget* parent);
+    PictureButton(const QString& name, const QRect& place, const QPixmap& picture, QWidget* parent);
 
     const QPixmap& picture() const { return picture_; }
     // Replaces the picture, releasing the old one; the button keeps its size and place.

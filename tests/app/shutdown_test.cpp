@@ -10,7 +10,8 @@ public:
     Shutdown() { connect_shutdown(window); }
 
     void expect_page_once_and_end() const {
-        EXPECT_EQ(seams.opened_addresses, std::vector{QUrl(QStringLiteral("https://www.quillmoor.example/"))});
+        EXPECT_EQ(seams.opened_addresses,
+                  std::vector{QUrl(QStringLiteral("https://www.quillmoor.example/"))});
         EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Success});
         EXPECT_TRUE(seams.message_boxes.empty());
         EXPECT_FALSE(window.isVisible());

@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <map>
-
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -36,7 +34,9 @@ public:
         }
         return window.findChild<QLabel*>(QString::fromLatin1(control))->text();
     }
-    PictureButton& go() const { return *window.findChild<PictureButton*>(QStringLiteral("Calculate")); }
+    PictureButton& go() const {
+        return *window.findChild<PictureButton*>(QStringLiteral("Calculate"));
+    }
 
     const QString folder_before = QDir::currentPath();
     RecordingSeams seams;
@@ -150,7 +150,8 @@ TEST_P(DamagedPicture, IsNamedToTheUserAndEndsTheProgram) {
     const platform::MessageBoxRequest& message = seams.message_boxes[0];
     EXPECT_EQ(message.title, QStringLiteral("Heartsum - Attention!"));
     EXPECT_EQ(message.style, 16);
-    EXPECT_TRUE(message.text.contains(QStringLiteral("IMAGE/") + damaged)) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("IMAGE/") + damaged))
+        << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QStringLiteral("reinstall Heartsum")));
     EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Failure});
     EXPECT_TRUE(seams.opened_addresses.empty()) << "no web page after a failed check";
@@ -162,7 +163,8 @@ std::vector<DamageCase> every_file_every_damage() {
     std::vector<DamageCase> cases;
     for (const char* name : {"VORN-1.JPG", "VORN-2.JPG", "BASEDON1.JPG", "BASEDON2.JPG", "GO1.JPG",
                              "GO2.JPG", "RESET1.JPG", "RESET2.JPG", "SCREEN.JPG"}) {
-        for (const Damage damage : {Damage::Missing, Damage::OneByteLonger, Damage::OneByteShorter}) {
+        for (const Damage damage :
+             {Damage::Missing, Damage::OneByteLonger, Damage::OneByteShorter}) {
             cases.push_back({name, damage});
         }
     }

@@ -5,7 +5,6 @@
 #include "platform/text.h"
 
 #include <QString>
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -4,7 +4,6 @@
 #include "ui/heartsum.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {

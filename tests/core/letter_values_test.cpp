@@ -1,7 +1,6 @@
 #include "core/letter_values.h"
 
 #include <gtest/gtest.h>
-
 #include <string_view>
 
 namespace {
@@ -17,7 +16,8 @@ TEST(LetterValues, EveryCapitalHasItsValue) {
 }
 
 TEST(LetterValues, CodesWithoutAnEntryAreLeftAsTheyAre) {
-    for (const std::int16_t code : std::initializer_list<std::int16_t>{63, 64, 0, 91, 97, 201, -5}) {
+    for (const std::int16_t code :
+         std::initializer_list<std::int16_t>{63, 64, 0, 91, 97, 201, -5}) {
         EXPECT_EQ(core::letter_value(code), code);
     }
 }

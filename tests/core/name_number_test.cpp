@@ -2,7 +2,6 @@
 #include "core/name_number.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -29,12 +28,12 @@ TEST_P(NameNumberExamples, SumAndNumber) {
     EXPECT_EQ(core::reduce_to_digit(tally.sum).work_value, example.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, NameNumberExamples,
-                         ::testing::Values(WorkedExample{"ANA", 3, 3}, WorkedExample{"MARKO", 24, 6},
-                                           WorkedExample{"ZOE", 14, 5}, WorkedExample{"MARY", 16, 7},
-                                           WorkedExample{"PETER", 35, 8},
-                                           WorkedExample{"JOHN SMITH", 42, 6},
-                                           WorkedExample{"A?", 64, 1}, WorkedExample{"   ", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, NameNumberExamples,
+    ::testing::Values(WorkedExample{"ANA", 3, 3}, WorkedExample{"MARKO", 24, 6},
+                      WorkedExample{"ZOE", 14, 5}, WorkedExample{"MARY", 16, 7},
+                      WorkedExample{"PETER", 35, 8}, WorkedExample{"JOHN SMITH", 42, 6},
+                      WorkedExample{"A?", 64, 1}, WorkedExample{"   ", 0, 0}));
 
 TEST(ValueName, AddsToTheSumItIsGiven) {
     core::NameTally tally{.sum = 100};
@@ -71,8 +70,7 @@ TEST(ValueName, OverflowsOnANameLongerThanSixteenBitsCanCount) {
     core::NameTally longest;
     EXPECT_TRUE(core::value_name(std::vector<std::int16_t>(32767, ' '), longest));
     core::NameTally too_long;
-    EXPECT_THROW(core::value_name(std::vector<std::int16_t>(32768, ' '), too_long),
-                 core::Overflow);
+    EXPECT_THROW(core::value_name(std::vector<std::int16_t>(32768, ' '), too_long), core::Overflow);
 }
 
 struct ReductionCase {

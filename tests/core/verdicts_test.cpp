@@ -1,7 +1,6 @@
 #include "core/verdicts.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <utility>

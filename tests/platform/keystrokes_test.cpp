@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -28,11 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{u'@', 64, false}, CharacterCase{u'A', 65, true},
                       CharacterCase{u'Z', 90, true}, CharacterCase{u'[', 91, false},
                       CharacterCase{u'a', 97, false},
-                      CharacterCase{u'\u00C9', 201, false},  // E acute: Windows-1252 holds it
-                      CharacterCase{u'\u0160', 138, false},  // S caron, from the 0x80 row
-                      CharacterCase{u'\u0416', 63, true},    // Cyrillic Zhe: not in the code page
-                      CharacterCase{u'\u0081', 63, true},    // a code the code page leaves unused
-                      CharacterCase{u'\xD83D', 63, true}), // a lone surrogate
+                      CharacterCase{u'\u00C9', 201, false}, // E acute: Windows-1252 holds it
+                      CharacterCase{u'\u0160', 138, false}, // S caron, from the 0x80 row
+                      CharacterCase{u'\u0416', 63, true},   // Cyrillic Zhe: not in the code page
+                      CharacterCase{u'\u0081', 63, true},   // a code the code page leaves unused
+                      CharacterCase{u'\xD83D', 63, true}),  // a lone surrogate
     [](const ::testing::TestParamInfo<CharacterCase>& case_info) {
         return "U" + std::to_string(static_cast<int>(case_info.param.character));
     });

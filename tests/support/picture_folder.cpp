@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <stdexcept>
 
 namespace {
@@ -45,7 +44,9 @@ void PictureFolder::copy_over(const QString& from_file_name, const QString& to_f
             "copy over a picture");
 }
 
-QImage PictureFolder::shipped(const QString& file_name) { return QImage(shipped_path(file_name)); }
+QImage PictureFolder::shipped(const QString& file_name) {
+    return QImage(shipped_path(file_name));
+}
 
 QString PictureFolder::shipped_path(const QString& file_name) {
     return kShippedFolder + u'/' + file_name;

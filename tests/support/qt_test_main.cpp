@@ -1,7 +1,6 @@
 // Entry point of the tests that need Qt: one application object on the offscreen platform,
 // so no display is needed.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {

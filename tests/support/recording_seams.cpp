@@ -2,7 +2,9 @@
 
 RecordingSeams::RecordingSeams()
     : message_box_(platform::message_box_presenter().replace(
-          [this](const platform::MessageBoxRequest& request) { message_boxes.push_back(request); })),
+          [this](const platform::MessageBoxRequest& request) {
+              message_boxes.push_back(request);
+          })),
       web_(platform::web_opener().replace(
           [this](const QUrl& address) { opened_addresses.push_back(address); })),
       end_(platform::program_ender().replace(

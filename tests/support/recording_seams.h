@@ -5,7 +5,6 @@
 #include "platform/web.h"
 
 #include <QUrl>
-
 #include <vector>
 
 // For the life of a test, records message boxes, opened web addresses and ends of the program

@@ -1,7 +1,6 @@
 #include "support/main_window_fixture.h"
 
 #include <QSet>
-
 #include <functional>
 
 namespace {
@@ -97,56 +96,56 @@ const QSet<QString> kAllFour{QStringLiteral("Calculate"), QStringLiteral("pvorn"
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, PointerRouting,
-    ::testing::Values(
-        RoutingCase{"over_a_button_lights_it", [](HoverImages& w) { w.move_over(w.Calculate); },
-                    {QStringLiteral("Calculate")}},
-        RoutingCase{"from_button_to_button_both_stay_lit",
-                    [](HoverImages& w) {
-                        w.move_over(w.Calculate);
-                        w.move_over(w.pvorn);
-                    },
-                    {QStringLiteral("Calculate"), QStringLiteral("pvorn")}},
-        RoutingCase{"bare_surface_restores_all_four",
-                    [](HoverImages& w) {
-                        w.light_all_four();
-                        w.move_to(kBareSurface);
-                    },
-                    {}},
-        RoutingCase{"over_a_name_box_nothing_changes",
-                    [](HoverImages& w) {
-                        w.light_all_four();
-                        w.move_over(w.ime);
-                    },
-                    kAllFour},
-        RoutingCase{"over_the_report_nothing_changes",
-                    [](HoverImages& w) {
-                        w.light_all_four();
-                        w.move_over(w.report);
-                    },
-                    kAllFour},
-        RoutingCase{"over_a_disabled_go_counts_as_bare_surface",
-                    [](HoverImages& w) {
-                        w.light_all_four();
-                        w.Calculate.setEnabled(false);
-                        w.move_over(w.Calculate);
-                    },
-                    {}},
-        RoutingCase{"a_held_button_keeps_every_move",
-                    [](HoverImages& w) {
-                        w.press_at(w.centre_of(w.reset));
-                        w.move_to(kBareSurface);
-                        w.move_over(w.pvorn);
-                        w.release_at(w.centre_of(w.pvorn));
-                    },
-                    {QStringLiteral("reset")}},
-        RoutingCase{"a_press_on_bare_surface_keeps_restoring",
-                    [](HoverImages& w) {
-                        w.move_over(w.pvorn);
-                        w.press_at(kBareSurface);
-                        w.move_over(w.Calculate);
-                        w.release_at(w.centre_of(w.Calculate));
-                    },
-                    {}}),
+    ::testing::Values(RoutingCase{"over_a_button_lights_it",
+                                  [](HoverImages& w) { w.move_over(w.Calculate); },
+                                  {QStringLiteral("Calculate")}},
+                      RoutingCase{"from_button_to_button_both_stay_lit",
+                                  [](HoverImages& w) {
+                                      w.move_over(w.Calculate);
+                                      w.move_over(w.pvorn);
+                                  },
+                                  {QStringLiteral("Calculate"), QStringLiteral("pvorn")}},
+                      RoutingCase{"bare_surface_restores_all_four",
+                                  [](HoverImages& w) {
+                                      w.light_all_four();
+                                      w.move_to(kBareSurface);
+                                  },
+                                  {}},
+                      RoutingCase{"over_a_name_box_nothing_changes",
+                                  [](HoverImages& w) {
+                                      w.light_all_four();
+                                      w.move_over(w.ime);
+                                  },
+                                  kAllFour},
+                      RoutingCase{"over_the_report_nothing_changes",
+                                  [](HoverImages& w) {
+                                      w.light_all_four();
+                                      w.move_over(w.report);
+                                  },
+                                  kAllFour},
+                      RoutingCase{"over_a_disabled_go_counts_as_bare_surface",
+                                  [](HoverImages& w) {
+                                      w.light_all_four();
+                                      w.Calculate.setEnabled(false);
+                                      w.move_over(w.Calculate);
+                                  },
+                                  {}},
+                      RoutingCase{"a_held_button_keeps_every_move",
+                                  [](HoverImages& w) {
+                                      w.press_at(w.centre_of(w.reset));
+                                      w.move_to(kBareSurface);
+                                      w.move_over(w.pvorn);
+                                      w.release_at(w.centre_of(w.pvorn));
+                                  },
+                                  {QStringLiteral("reset")}},
+                      RoutingCase{"a_press_on_bare_surface_keeps_restoring",
+                                  [](HoverImages& w) {
+                                      w.move_over(w.pvorn);
+                                      w.press_at(kBareSurface);
+                                      w.move_over(w.Calculate);
+                                      w.release_at(w.centre_of(w.Calculate));
+                                  },
+                                  {}}),
     [](const ::testing::TestParamInfo<RoutingCase>& case_info) {
         return std::string(case_info.param.name);
     });

@@ -30,8 +30,8 @@ TEST_F(WindowLayout, MainWindowIsAFixedFiveHundredSquareWithMinimiseAndClose) {
 }
 
 TEST_F(WindowLayout, BackgroundPictureCoversTheWindowUnscaled) {
-    const QImage background = PictureFolder::shipped(QStringLiteral("SCREEN.JPG"))
-                                  .convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        PictureFolder::shipped(QStringLiteral("SCREEN.JPG")).convertToFormat(QImage::Format_RGB32);
     const QImage shown = rendered();
     for (const QPoint point : {QPoint(0, 0), QPoint(499, 0), QPoint(0, 499), QPoint(499, 499),
                                QPoint(300, 450), QPoint(100, 100)}) {
@@ -64,9 +64,10 @@ TEST_F(WindowLayout, EveryControlHasItsKindAndPlace) {
 }
 
 TEST_F(WindowLayout, PictureButtonsShowTheirNormalPicturesAtTheirExactSize) {
-    const std::pair<PictureButton*, const char*> buttons[] = {
-        {&Calculate, "GO1.JPG"}, {&reset, "RESET1.JPG"}, {&pvorn, "VORN-1.JPG"},
-        {&based, "BASEDON1.JPG"}};
+    const std::pair<PictureButton*, const char*> buttons[] = {{&Calculate, "GO1.JPG"},
+                                                              {&reset, "RESET1.JPG"},
+                                                              {&pvorn, "VORN-1.JPG"},
+                                                              {&based, "BASEDON1.JPG"}};
     for (const auto& [button, file_name] : buttons) {
         const QImage normal = PictureFolder::shipped(QString::fromLatin1(file_name));
         EXPECT_EQ(button->picture().toImage().convertToFormat(QImage::Format_RGB32),
@@ -129,8 +130,8 @@ TEST_F(WindowLayout, TabGoesThroughTheBoxesThenGoCaptionCreditAndReset) {
 }
 
 TEST_F(WindowLayout, ScreenReadersGetNamesForButtonsAndBoxesAndTheReportsOwnText) {
-    for (const QWidget* control :
-         std::initializer_list<const QWidget*>{&Calculate, &reset, &pvorn, &based, &ime, &prezime}) {
+    for (const QWidget* control : std::initializer_list<const QWidget*>{&Calculate, &reset, &pvorn,
+                                                                        &based, &ime, &prezime}) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     }
     EXPECT_TRUE(report.accessibleName().isEmpty());
