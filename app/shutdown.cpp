@@ -5,6 +5,9 @@
 #include "platform/web.h"
 #include "ui/heartsum.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
+
 void Form_QueryUnload(Heartsum& window) {
     platform::open_web_address(kPublisherPage);
     window.hide();
@@ -15,4 +18,7 @@ void connect_shutdown(Heartsum& window) {
     QObject::connect(&window, &Heartsum::closeRequested, &window, [&window] {
         platform::handle_event([&window] { Form_QueryUnload(window); });
     });
+    // Logging off or shutting down closes the window like any other close request.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.close(); });
 }

@@ -1,6 +1,5 @@
 #include "platform/clock.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -48,10 +47,6 @@ Seam<void(double)>& event_waiter() {
 
 void handle_events_for(double seconds) {
     event_waiter()(seconds);
-}
-
-void process_pending_events() {
-    QCoreApplication::processEvents();
 }
 
 } // namespace platform

@@ -16,7 +16,4 @@ void handle_events_for(double seconds);
 
 Seam<void(double)>& event_waiter();
 
-// Handles every window event that is waiting, then returns.
-void process_pending_events();
-
 } // namespace platform
