@@ -5,13 +5,23 @@
 
 namespace Module1 {
 
-void clear_counters(CalcState& state) {
+namespace {
+
+// The running figures of a valuation: positions, the current code, the sums and the value being
+// reduced.
+void clear_running_figures(CalcState& state) {
     state.first_pos = 0;
     state.second_pos = 0;
     state.cur_code = 0;
     state.first_sum = 0;
     state.second_sum = 0;
     state.work_value = 0;
+}
+
+} // namespace
+
+void clear_counters(CalcState& state) {
+    clear_running_figures(state);
     state.digit1 = 0;
     state.digit2 = 0;
     state.digit3 = 0;
@@ -19,12 +29,7 @@ void clear_counters(CalcState& state) {
 }
 
 void clear_numbers(CalcState& state) {
-    state.first_pos = 0;
-    state.second_pos = 0;
-    state.cur_code = 0;
-    state.first_sum = 0;
-    state.second_sum = 0;
-    state.work_value = 0;
+    clear_running_figures(state);
     state.first_number = 0;
     state.second_number = 0;
 }

@@ -24,10 +24,10 @@ struct ButtonPictures {
 };
 
 const QList<ButtonPictures> kButtons = {
-    {art::Lit::Go, layout::kGoButton, "GO1.JPG", "GO2.JPG"},
-    {art::Lit::Reset, layout::kResetButton, "RESET1.JPG", "RESET2.JPG"},
-    {art::Lit::Credit, layout::kCredit, "VORN-1.JPG", "VORN-2.JPG"},
-    {art::Lit::Caption, layout::kCaption, "BASEDON1.JPG", "BASEDON2.JPG"},
+    {art::Lit::Go, layout::kCalculateRect, "GO1.JPG", "GO2.JPG"},
+    {art::Lit::Reset, layout::kResetRect, "RESET1.JPG", "RESET2.JPG"},
+    {art::Lit::Credit, layout::kPvornRect, "VORN-1.JPG", "VORN-2.JPG"},
+    {art::Lit::Caption, layout::kBasedRect, "BASEDON1.JPG", "BASEDON2.JPG"},
 };
 
 const QList<int> kIconSizes = {32, 48, 64, 128, 256};
