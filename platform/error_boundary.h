@@ -6,10 +6,20 @@
 
 namespace platform {
 
+// The exception in flight, as the run-time error it stands for. Call only inside a catch block.
+RuntimeError current_exception_as_runtime_error() noexcept;
+
 // Any exception escaping `procedure`, as the run-time error it stands for; nothing if it ran
 // through. Everything is caught, so nothing thrown inside can reach Qt's event loop.
 template <class Procedure>
-std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcept;
+std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcept {
+    try {
+        procedure();
+        return std::nullopt;
+    } catch (...) {
+        return current_exception_as_runtime_error();
+    }
+}
 
 // An armed trap: a run-time error ends `procedure` at the failing step, silently.
 // Returns whether the procedure ran to its end.
@@ -25,18 +35,6 @@ void report_untrapped(const RuntimeError& error);
 template <class Handler> void handle_event(Handler&& handler) noexcept {
     if (const std::optional<RuntimeError> error = capture_runtime_error(handler)) {
         report_untrapped(*error);
-    }
-}
-
-RuntimeError current_exception_as_runtime_error() noexcept;
-
-template <class Procedure>
-std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcept {
-    try {
-        procedure();
-        return std::nullopt;
-    } catch (...) {
-        return current_exception_as_runtime_error();
     }
 }
 

@@ -136,4 +136,14 @@ INSTANTIATE_TEST_SUITE_P(States, ResetInEveryState,
                              return name;
                          });
 
+// RESET traps nothing of its own: a focus that cannot be given is an untrapped run-time error.
+TEST_F(CalculationFlow, ResetThatCannotFocusTheFirstNameEndsWithTheStandardMessage) {
+    ime.setEnabled(false);
+    click(reset);
+    ASSERT_EQ(seams.message_boxes.size(), 1u);
+    EXPECT_EQ(seams.message_boxes[0].text,
+              QStringLiteral("Run-time error '5':\n\nInvalid procedure call or argument"));
+    EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Failure});
+}
+
 } // namespace
