@@ -1,8 +1,7 @@
 #include "platform/runtime_error.h"
 
 namespace platform {
-
-RuntimeError::RuntimeError(ErrorNumber number) : number_(number), description_(describe(number)) {}
+namespace {
 
 QString describe(ErrorNumber number) {
     switch (number) {
@@ -25,5 +24,9 @@ QString describe(ErrorNumber number) {
     }
     return QStringLiteral("Application-defined or object-defined error");
 }
+
+} // namespace
+
+RuntimeError::RuntimeError(ErrorNumber number) : number_(number), description_(describe(number)) {}
 
 } // namespace platform

@@ -31,6 +31,4 @@ private:
     QString description_;
 };
 
-QString describe(ErrorNumber number);
-
 } // namespace platform

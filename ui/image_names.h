@@ -14,6 +14,5 @@ inline const QString kGo1 = QStringLiteral("\\IMAGE\\GO1.JPG");
 inline const QString kGo2 = QStringLiteral("\\IMAGE\\GO2.JPG");
 inline const QString kReset1 = QStringLiteral("\\IMAGE\\RESET1.JPG");
 inline const QString kReset2 = QStringLiteral("\\IMAGE\\RESET2.JPG");
-inline const QString kScreen = QStringLiteral("\\IMAGE\\SCREEN.JPG");
 
 } // namespace image_names

@@ -8,31 +8,25 @@
 
 namespace {
 
-// The shipped pictures live in IMAGE/ under the source folder, which stands in for the
-// program's folder here.
-CalcState shipped_pictures_state() {
+// Runs one pointer-move handler of a shown main window over and over. The shipped pictures
+// live in IMAGE/ under the source folder, which stands in for the program's folder here.
+void run_handler(benchmark::State& run, void (Heartsum::*handler)()) {
     CalcState state;
     state.app_folder = QStringLiteral(HEARTSUM_SOURCE_DIR);
-    return state;
-}
-
-void hover_swap(benchmark::State& run) {
-    CalcState state = shipped_pictures_state();
     Heartsum window(state);
     window.show();
     for (auto _ : run) {
-        window.Calculate_MouseMove();
+        (window.*handler)();
     }
+}
+
+void hover_swap(benchmark::State& run) {
+    run_handler(run, &Heartsum::Calculate_MouseMove);
 }
 BENCHMARK(hover_swap)->Unit(benchmark::kMicrosecond);
 
 void restore_all_four(benchmark::State& run) {
-    CalcState state = shipped_pictures_state();
-    Heartsum window(state);
-    window.show();
-    for (auto _ : run) {
-        window.Form_MouseMove();
-    }
+    run_handler(run, &Heartsum::Form_MouseMove);
 }
 BENCHMARK(restore_all_four)->Unit(benchmark::kMicrosecond);
 
