@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "heartsum/version.h"
 #include "platform/error_boundary.h"
 #include "ui/calc_state.h"
 #include "ui/channels.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Heartsum"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kHeartsumVersion));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.quillmoor.Heartsum"));
 
