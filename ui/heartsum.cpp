@@ -63,6 +63,11 @@ QIcon window_icon() {
     return icon;
 }
 
+bool is_mouse_button_event(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
 QPixmap layout_picture(const QString& file_name) {
     return QPixmap(QStringLiteral(":/layout/") + file_name);
 }
@@ -82,6 +87,7 @@ Heartsum::Heartsum(CalcState& state, QWidget* parent)
     setMouseTracking(true);
     build_controls();
     set_tab_order();
+    ime->setFocus(); // the typing cursor waits in the first name box when the window opens
     connect_handlers();
     centre_on_screen(*this);
 }
@@ -101,6 +107,7 @@ void Heartsum::build_controls() {
     ime = make_name_box(QStringLiteral("ime"), layout::kImeRect, QStringLiteral("Enter first name"),
                         QStringLiteral("Your first and last name"), this);
     report = make_report_label(this);
+    report->installEventFilter(this);
 
     reset->setAccessibleName(QStringLiteral("Reset"));
     pvorn->setAccessibleName(QStringLiteral("Made by Quillmoor"));
@@ -140,6 +147,16 @@ void Heartsum::paintEvent(QPaintEvent*) {
 
 void Heartsum::mouseMoveEvent(QMouseEvent*) {
     platform::handle_event([this] { Form_MouseMove(); });
+}
+
+// A press on the report, and the drag that follows it, belong to the report, which does nothing
+// with them: they must not fall through to the window's surface and restore the pictures.
+bool Heartsum::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == report && is_mouse_button_event(event->type())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Heartsum::closeEvent(QCloseEvent* event) {
