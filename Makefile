@@ -13,6 +13,8 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/tests/benchmarks/calculation_benchmark
+	$(BUILD_DIR)/tests/benchmarks/hover_benchmark
+	QT_SCALE_FACTOR=2 $(BUILD_DIR)/tests/benchmarks/hover_benchmark
 
 deps:
 	@tools/install-deps.sh

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2
     xvfb xauth x11-utils
     desktop-file-utils appstream dpkg-dev file
+    qt6-wayland weston xdotool
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot of the real program under Xvfb: two names typed, GO clicked,
 # the report on show. Needs xdotool and ImageMagick, which it installs when missing.
-# Usage: tools/take-screenshot.sh [build folder] [output png]
+# Usage: tools/take-screenshot.sh [build folder] [output png] [scale factor: 1 or 2]
+# At scale 2 the window is 1000 x 1000 screen pixels, as on a 200 percent screen.
 set -euo pipefail
 
 build=${1:-build}
 output=${2:-docs/screenshot.png}
+scale=${3:-1}
 display=:$((100 + RANDOM % 400))
 
 for package in xdotool imagemagick; do
@@ -18,26 +20,27 @@ if [[ -n "${missing[*]:-}" ]]; then
     "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-"$build/app/heartsum" >/dev/null 2>&1 &
+QT_SCALE_FACTOR=$scale "$build/app/heartsum" >/dev/null 2>&1 &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^Heartsum by Quillmoor$' | head -1)
 sleep 0.3
 
 # The program's window is the only one on this private display: click into each box, type,
-# click GO, and rest the pointer on bare surface.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# click GO, and rest the pointer on bare surface. Places are in the window's layout pixels.
+move_to() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)); }
+click_at() { move_to "$1" "$2"; xdotool click 1; sleep 0.2; }
 click_at 280 169
 xdotool type --delay 40 "Ana Horvat"
 click_at 280 201
 xdotool type --delay 40 "Marko Kovac"
 click_at 456 186
-xdotool mousemove --window "$window" 300 440
+move_to 300 440
 sleep 0.5
 import -window "$window" "$output"
 kill "$program"

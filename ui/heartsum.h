@@ -53,6 +53,7 @@ private:
 
     CalcState& state_;
     QPixmap background_;
+    qreal background_ratio_ = 0.0; // the screen density background_ was chosen for
     QLineEdit* ime = nullptr;
     QLineEdit* prezime = nullptr;
     QLabel* report = nullptr;

@@ -71,6 +71,7 @@ void PictureButton::click() {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.drawPixmap(0, 0, picture_);
 }
 
