@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 namespace platform {
@@ -14,5 +16,10 @@ QString double_density_path(const QString& path);
 // picture; when that file is missing or unreadable it falls back to `path`, silently. Raises
 // as load_picture does when `path` itself fails.
 QPixmap load_picture_for_ratio(const QString& path, qreal device_pixel_ratio);
+
+// Only the part of that picture which covers `area`, given in the 1x picture's pixels, chosen
+// and fallen back on in the same way.
+QImage load_picture_area_for_ratio(const QString& path, qreal device_pixel_ratio,
+                                   const QRect& area);
 
 } // namespace platform

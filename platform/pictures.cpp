@@ -22,18 +22,29 @@ void limit_decoding_once() {
     (void)limited;
 }
 
+QImage read_or_raise(QImageReader& reader) {
+    QImage image = reader.read();
+    if (image.isNull()) {
+        const bool missing = reader.error() == QImageReader::FileNotFoundError ||
+                             !QFileInfo::exists(reader.fileName());
+        throw RuntimeError(missing ? ErrorNumber::FileNotFound : ErrorNumber::InvalidPicture);
+    }
+    return image;
+}
+
 } // namespace
 
 QPixmap load_picture(const QString& path) {
     limit_decoding_once();
     QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        const bool missing =
-            reader.error() == QImageReader::FileNotFoundError || !QFileInfo::exists(path);
-        throw RuntimeError(missing ? ErrorNumber::FileNotFound : ErrorNumber::InvalidPicture);
-    }
-    return QPixmap::fromImage(std::move(image));
+    return QPixmap::fromImage(read_or_raise(reader));
+}
+
+QImage load_picture_part(const QString& path, const QRect& part) {
+    limit_decoding_once();
+    QImageReader reader(path);
+    reader.setClipRect(part);
+    return read_or_raise(reader);
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -29,6 +30,9 @@ QLineEdit* make_name_box(const QString& name, const QRect& place, const QString&
     box->setObjectName(name);
     box->setGeometry(place);
     box->setFrame(false);
+    // The box fills itself with its colour, so typing and the blinking cursor repaint the box
+    // alone, never the window's picture beneath it.
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     box->setTextMargins(0, 0, 0, 0);
     box->setMaxLength(layout::kNameMaxLength);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -150,18 +154,19 @@ void Heartsum::connect_handlers() {
     // A click on pvorn or based does nothing.
 }
 
-// The background follows the screen's density: it is chosen again at the first paint after the
-// window moves to a screen of another density.
-void Heartsum::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != background_ratio_) {
-        background_ = layout_picture(layout::kBackgroundFile, ratio);
-        background_ratio_ = ratio;
-    }
+// The background is decoded for the part being painted, at the screen's density, and never
+// kept: at 2x it would be the largest block of memory the program holds. The window repaints
+// when it is shown and, rarely, under the report; the name boxes and buttons cover their own.
+void Heartsum::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect().intersected(rect());
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
-    painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(0, 0, background_);
+    painter.fillRect(area, Qt::black);
+    platform::run_trapped([&] {
+        painter.drawImage(area.topLeft(),
+                          platform::load_picture_area_for_ratio(layout::kBackgroundResource,
+                                                                devicePixelRatioF(), area));
+    });
 }
 
 void Heartsum::mouseMoveEvent(QMouseEvent*) {

@@ -52,8 +52,6 @@ private:
     void show_picture(PictureButton& button, const QString& image_name);
 
     CalcState& state_;
-    QPixmap background_;
-    qreal background_ratio_ = 0.0; // the screen density background_ was chosen for
     QLineEdit* ime = nullptr;
     QLineEdit* prezime = nullptr;
     QLabel* report = nullptr;

@@ -29,7 +29,7 @@ inline const QString kMainTitle = QStringLiteral("Heartsum by Quillmoor");
 inline const QString kSplashTitle = QStringLiteral("Heartsum 1.0");
 
 // The layout's own pictures, built into the program, each with its 2x picture beside it.
-inline const QString kBackgroundFile = QStringLiteral("SCREEN.JPG");
+inline const QString kBackgroundResource = QStringLiteral(":/layout/SCREEN.JPG");
 inline const QString kSplashResource = QStringLiteral(":/layout/splash.jpg");
 // The window's 32 and 48 pixel icons, then the same two at 2x.
 inline const QString kIconResources[] = {
