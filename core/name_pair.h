@@ -28,7 +28,7 @@ struct PairValuation {
     std::int16_t first_pos = 0;
     std::int16_t second_pos = 0;
     std::int16_t cur_code = 0;
-    Reduction reduction;            // the figures of the last reduction step
+    Reduction reduction{};          // the figures of the last reduction step
     std::int16_t first_number = 0;  // written only when both names are valued and reduced
     std::int16_t second_number = 0; // the same
 };
