@@ -2,8 +2,11 @@
 
 #include "app/cli/line_reader.h"
 #include "app/cli/output.h"
+#include "core/verdicts.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace cli {
 namespace {
@@ -54,26 +57,49 @@ void write_tabs(Output& out, std::uint64_t number, const PairResult& result) {
     out.append('\n');
 }
 
-void append_json_string(Output& out, std::string_view text) {
+std::string json_string(std::string_view text) {
     constexpr std::string_view kHexDigits = "0123456789abcdef";
-    out.append('"');
+    std::string json = "\"";
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);
         if (character == '"' || character == '\\') {
-            out.append('\\');
-            out.append(character);
+            json += '\\';
+            json += character;
         } else if (byte < 0x20) {
-            out.append("\\u00");
-            out.append(kHexDigits[byte >> 4]);
-            out.append(kHexDigits[byte & 0xF]);
+            json += "\\u00";
+            json += kHexDigits[byte >> 4];
+            json += kHexDigits[byte & 0xF];
         } else {
-            out.append(character);
+            json += character;
         }
     }
-    out.append('"');
+    return json + '"';
 }
 
+// Every verdict as a JSON string, made once rather than on every line.
+class JsonVerdicts {
+public:
+    JsonVerdicts() {
+        for (std::int16_t first = 1; first <= 9; ++first) {
+            for (std::int16_t second = 1; second <= 9; ++second) {
+                texts_[index(first, second)] =
+                    json_string(core::verdict_for(first, second).value());
+            }
+        }
+    }
+    std::string_view operator()(std::int16_t first, std::int16_t second) const {
+        return texts_[index(first, second)];
+    }
+
+private:
+    static std::size_t index(std::int16_t first, std::int16_t second) {
+        return static_cast<std::size_t>((first - 1) * 9 + (second - 1));
+    }
+    std::array<std::string, 81> texts_;
+};
+
 void write_json(Output& out, std::uint64_t number, const PairResult& result) {
+    static const JsonVerdicts json_verdicts;
     out.append("{\"line\":");
     out.append_number(number);
     out.append(",\"status\":\"");
@@ -84,7 +110,7 @@ void write_json(Output& out, std::uint64_t number, const PairResult& result) {
         out.append(",\"second\":");
         out.append_number(static_cast<std::uint64_t>(result.second));
         out.append(",\"verdict\":");
-        append_json_string(out, result.verdict);
+        out.append(json_verdicts(result.first, result.second));
         out.append("}\n");
     } else {
         out.append("\",\"first\":null,\"second\":null,\"verdict\":null}\n");
