@@ -124,7 +124,7 @@ std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat f
     LineReader reader(input_fd);
     Output out(output_fd);
     std::uint64_t number = 0;
-    const int read_error = reader.for_each_line([&](const Line& line) {
+    const auto on_line = [&](const Line& line) {
         ++number;
         Line named = line;
         if (number == 1 && named.text.starts_with(kByteOrderMark)) {
@@ -138,7 +138,14 @@ std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat f
         }
         out.flush();
         return !out.failed();
-    });
+    };
+    // Everything answered so far goes out before waiting for more input, so a program that
+    // talks to heartsum-cli a line at a time gets each answer.
+    const auto before_read = [&] {
+        out.flush(true);
+        return !out.failed();
+    };
+    const int read_error = reader.for_each_line(on_line, before_read);
     out.flush(true);
     if (out.failed()) {
         return BatchFailure{.side = BatchFailure::Side::Output, .error = out.error()};

@@ -38,8 +38,10 @@ public:
     explicit LineReader(int fd, std::size_t capacity = std::size_t{1} << 20);
 
     // Calls on_line(const Line&) for every line and returns 0, or the error number of a failed
-    // read. on_line returns false to stop early.
-    template <class OnLine> int for_each_line(OnLine&& on_line);
+    // read. before_read() is called before every read, which may wait for more input. Either
+    // returns false to stop early.
+    template <class OnLine, class BeforeRead>
+    int for_each_line(OnLine&& on_line, BeforeRead&& before_read);
 
 private:
     // Moves the unfinished line to the front and reads once after it; false at the end of the
@@ -58,7 +60,8 @@ private:
     int error_ = 0;
 };
 
-template <class OnLine> int LineReader::for_each_line(OnLine&& on_line) {
+template <class OnLine, class BeforeRead>
+int LineReader::for_each_line(OnLine&& on_line, BeforeRead&& before_read) {
     Line overlong{.held = false};
     bool in_overlong = false;
     for (;;) {
@@ -67,6 +70,9 @@ template <class OnLine> int LineReader::for_each_line(OnLine&& on_line) {
             overlong.shape.add(unfinished());
             in_overlong = true;
             begin_ = end_ = 0;
+        }
+        if (!before_read()) {
+            return 0;
         }
         const bool more = fill();
         if (error_ != 0) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +157,30 @@ TEST(Batch, JudgesLinesLongerThanItsBufferWhole) {
                        "4\tok\t3\t6\tThey can form a stable relationship, especially if number 3 "
                        "is a male.\n"
                        "5\ttoo-long\t\t\t\n");
+}
+
+// A program that talks to heartsum-cli a line at a time gets each answer before it sends the
+// next line. The wait has a limit only so that a fault cannot hang the suite.
+TEST(Batch, AnswersEachLineBeforeReadingTheNext) {
+    int to_cli[2];
+    int from_cli[2];
+    ASSERT_EQ(pipe2(to_cli, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(from_cli, O_CLOEXEC), 0);
+    const pid_t child =
+        start_cli({.arguments = {"--batch"}}, to_cli[0], from_cli[1], STDERR_FILENO);
+    close(to_cli[0]);
+    close(from_cli[1]);
+
+    ASSERT_EQ(write(to_cli[1], "ana\tmarko\n", 10), 10);
+    pollfd answer{.fd = from_cli[0], .events = POLLIN, .revents = 0};
+    EXPECT_EQ(poll(&answer, 1, 60'000), 1);
+    char text[256] = {};
+    EXPECT_GT(read(from_cli[0], text, sizeof text - 1), 0);
+    EXPECT_TRUE(std::string_view(text).starts_with("1\tok\t3\t6\t")) << text;
+
+    close(to_cli[1]);
+    EXPECT_EQ(wait_for_cli(child), 0);
+    close(from_cli[0]);
 }
 
 TEST(Batch, ReadsANamedFile) {

@@ -35,20 +35,12 @@ struct TemporaryFile {
 
 } // namespace
 
-CliRun run_cli(const CliCall& call) {
-    TemporaryFile input;
-    TemporaryFile output;
-    TemporaryFile errors;
-    std::fwrite(call.input.data(), 1, call.input.size(), input.file);
-    std::fflush(input.file);
-    std::rewind(input.file);
-
+pid_t start_cli(const CliCall& call, int input_fd, int output_fd, int error_fd) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, input.fd(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, call.output_fd >= 0 ? call.output_fd : output.fd(),
-                                     STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&files, errors.fd(), STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&files, input_fd, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, output_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, error_fd, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t default_signals;
@@ -74,10 +66,24 @@ CliRun run_cli(const CliCall& call) {
     if (spawned != 0) {
         throw std::runtime_error("cannot start " HEARTSUM_CLI);
     }
+    return child;
+}
+
+int wait_for_cli(pid_t child) {
     int wait_status = 0;
     waitpid(child, &wait_status, 0);
-    return {.status =
-                WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status),
-            .out = output.contents(),
-            .err = errors.contents()};
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
+CliRun run_cli(const CliCall& call) {
+    TemporaryFile input;
+    TemporaryFile output;
+    TemporaryFile errors;
+    std::fwrite(call.input.data(), 1, call.input.size(), input.file);
+    std::fflush(input.file);
+    std::rewind(input.file);
+    const pid_t child = start_cli(call, input.fd(),
+                                  call.output_fd >= 0 ? call.output_fd : output.fd(), errors.fd());
+    const int status = wait_for_cli(child);
+    return {.status = status, .out = output.contents(), .err = errors.contents()};
 }
