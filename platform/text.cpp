@@ -1,7 +1,6 @@
 #include "platform/text.h"
 
 #include <QLocale>
-#include <QStringView>
 #include <array>
 
 namespace platform {
@@ -33,10 +32,6 @@ char32_t upper_case(const QLocale& locale, char32_t character) {
 }
 
 } // namespace
-
-char32_t upper_case(char32_t character) {
-    return upper_case(QLocale(), character);
-}
 
 QString upper_case(const QString& text) {
     const QLocale locale;

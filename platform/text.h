@@ -9,10 +9,9 @@
 namespace platform {
 
 // Upper case as the user's locale writes it, one character for one: a character whose upper
-// case is longer (ß, the ligature ﬁ) stays as it is, so a name never grows. A character is a
-// code point here; a lone surrogate stays as it is.
+// case is longer (ß, the ligature ﬁ) stays as it is, so a name keeps its characters. A character
+// is a code point here; a lone surrogate stays as it is.
 QString upper_case(const QString& text);
-char32_t upper_case(char32_t character);
 
 // The character's code in Windows-1252: ASCII as it is, every other character that the code
 // page holds its code above 127, and 63 (the question mark) for anything it cannot hold.
