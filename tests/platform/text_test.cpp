@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{u'\u0081', 63, true},   // a code the code page leaves unused
                       CharacterCase{u'\xD83D', 63, true}),  // a lone surrogate
     [](const ::testing::TestParamInfo<CharacterCase>& case_info) {
-        return "U" + std::to_string(static_cast<int>(case_info.param.character));
+        // Appended rather than concatenated: GCC 12's -Wrestrict misfires on "U" + string at -O3.
+        std::string name(1, 'U');
+        name.append(std::to_string(static_cast<int>(case_info.param.character)));
+        return name;
     });
 
 TEST(AnsiCodes, OneCodePerUtf16Unit) {
