@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -29,7 +30,31 @@ constexpr bool is_accepted_code(std::int16_t code) {
     return code >= kQuestionMarkCode && code != 64 && code <= 90;
 }
 
+namespace detail {
+
+inline constexpr std::int16_t kNoEntry = -1;
+inline constexpr std::size_t kHighestCode = 'Z';
+
+// LetterValues indexed by character code, so a lookup costs one load.
+inline constexpr auto kValueByCode = [] {
+    std::array<std::int16_t, kHighestCode + 1> table{};
+    table.fill(kNoEntry);
+    for (const LetterValue& entry : LetterValues) {
+        table[static_cast<std::size_t>(entry.character)] = entry.value;
+    }
+    return table;
+}();
+
+} // namespace detail
+
 // The value of the character with this code, or the code itself when the table has no entry.
-std::int16_t letter_value(std::int16_t code);
+// Inline: it sits in the innermost loop of valuing a name.
+constexpr std::int16_t letter_value(std::int16_t code) {
+    if (code < 0 || static_cast<std::size_t>(code) > detail::kHighestCode) {
+        return code;
+    }
+    const std::int16_t value = detail::kValueByCode[static_cast<std::size_t>(code)];
+    return value == detail::kNoEntry ? code : value;
+}
 
 } // namespace core

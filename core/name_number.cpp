@@ -25,15 +25,20 @@ void sum_leading_digits(Reduction& reduction, std::size_t count) {
 } // namespace
 
 bool value_name(std::span<const std::int16_t> codes, NameTally& tally) {
-    tally.pos = narrow_checked(codes.size());
-    while (tally.pos != 0) {
-        tally.cur_code = codes[static_cast<std::size_t>(tally.pos - 1)];
-        if (!is_accepted_code(tally.cur_code)) {
+    return value_name(codes, tally.sum, tally.pos, tally.cur_code);
+}
+
+bool value_name(std::span<const std::int16_t> codes, std::int16_t& sum, std::int16_t& pos,
+                std::int16_t& cur_code) {
+    pos = narrow_checked(codes.size());
+    while (pos != 0) {
+        cur_code = codes[static_cast<std::size_t>(pos - 1)];
+        if (!is_accepted_code(cur_code)) {
             return false;
         }
-        tally.cur_code = letter_value(tally.cur_code);
-        tally.pos = subtract_checked(tally.pos, 1);
-        tally.sum = add_checked(tally.sum, tally.cur_code);
+        cur_code = letter_value(cur_code);
+        pos = subtract_checked(pos, 1);
+        sum = add_checked(sum, cur_code);
     }
     return true;
 }

@@ -18,6 +18,11 @@ struct NameTally {
 // as it got. Throws Overflow when the length or the sum leaves the 16-bit range.
 bool value_name(std::span<const std::int16_t> codes, NameTally& tally);
 
+// The same, on running figures kept elsewhere: each is written as soon as it changes, so an
+// overflow leaves them as far as the valuation got.
+bool value_name(std::span<const std::int16_t> codes, std::int16_t& sum, std::int16_t& pos,
+                std::int16_t& cur_code);
+
 struct Reduction {
     std::int16_t work_value = 0;          // the one-digit result
     std::array<std::int16_t, 4> digits{}; // the digits taken in the last step, 0 when unused

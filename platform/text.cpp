@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 constexpr std::int16_t kUnmappable = 63;
+constexpr std::int16_t kNoTableEntry = -1;
 
 // Windows-1252 places these characters at 0x80 to 0x9F; a zero marks a code it leaves unused.
 constexpr std::array<char16_t, 32> kHighControlRange{
@@ -24,10 +25,32 @@ std::int16_t code_in_high_control_range(char16_t unit) {
     return kUnmappable;
 }
 
+char32_t upper_case(const QLocale& locale, char32_t character) {
+    const QString upper = locale.toUpper(QString::fromUcs4(&character, 1));
+    const QList<uint> characters = upper.toUcs4();
+    return characters.size() == 1 ? characters.front() : character;
+}
+
 } // namespace
 
 QString upper_case(const QString& text) {
-    return QLocale().toUpper(text);
+    const QLocale locale;
+    QString upper;
+    upper.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        const bool pair =
+            unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (!pair && unit.isSurrogate()) {
+            upper.append(unit);
+            continue;
+        }
+        const char32_t character =
+            pair ? QChar::surrogateToUcs4(unit, text[++i]) : char32_t{unit.unicode()};
+        const char32_t upper_character = upper_case(locale, character);
+        upper.append(QString::fromUcs4(&upper_character, 1));
+    }
+    return upper;
 }
 
 std::int16_t ansi_code(QChar character) {
@@ -45,6 +68,17 @@ std::vector<std::int16_t> ansi_codes(const QString& text) {
         codes.push_back(ansi_code(character));
     }
     return codes;
+}
+
+std::vector<std::int16_t> name_codes(const QString& name) {
+    return ansi_codes(upper_case(name));
+}
+
+AsciiNameCodes::AsciiNameCodes() {
+    for (std::size_t unit = 0; unit < codes_.size(); ++unit) {
+        const QString upper = upper_case(QString(QChar(static_cast<char16_t>(unit))));
+        codes_[unit] = upper.size() == 1 ? ansi_code(upper.front()) : kNoTableEntry;
+    }
 }
 
 } // namespace platform

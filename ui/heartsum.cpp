@@ -2,6 +2,7 @@
 
 #include "platform/error_boundary.h"
 #include "platform/picture_density.h"
+#include "platform/text_box.h"
 #include "ui/layout.h"
 #include "ui/picture_button.h"
 #include "ui/window_placement.h"
@@ -34,7 +35,7 @@ QLineEdit* make_name_box(const QString& name, const QRect& place, const QString&
     // alone, never the window's picture beneath it.
     box->setAttribute(Qt::WA_OpaquePaintEvent);
     box->setTextMargins(0, 0, 0, 0);
-    box->setMaxLength(layout::kNameMaxLength);
+    platform::limit_typing(*box, layout::kNameMaxLength);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setFont(interface_font(layout::kNameFontPixels, true));
     QPalette palette = box->palette();

@@ -48,7 +48,6 @@ private:
     void set_tab_order();
     void connect_handlers();
     void show_report();
-    bool value_name(const QLineEdit& box, std::int16_t& sum, std::int16_t& pos);
     void show_picture(PictureButton& button, const QString& image_name);
 
     CalcState& state_;

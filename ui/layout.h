@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/name_pair.h"
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
@@ -19,7 +21,7 @@ inline constexpr QRect kReportRect{24, 252, 457, 93};
 
 inline constexpr QSize kSplashClientSize{248, 248};
 
-inline constexpr int kNameMaxLength = 25;
+inline constexpr int kNameMaxLength = static_cast<int>(core::kNameMaxLength);
 inline constexpr int kNameFontPixels = 15;
 inline constexpr int kReportFontPixels = 13;
 inline constexpr QColor kNameBoxBackground{177, 90, 124};

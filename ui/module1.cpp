@@ -1,5 +1,6 @@
 #include "ui/module1.h"
 
+#include "core/name_pair.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -36,7 +37,7 @@ void clear_numbers(CalcState& state) {
 
 void warn_missing_names(CalcState& state) {
     state.names_present = 0;
-    platform::show_message_box(QStringLiteral("Insert first and second name!"), kAttentionTitle,
+    platform::show_message_box(QString::fromLatin1(core::kMissingNamesWarning), kAttentionTitle,
                                platform::MessageStyle::StopIcon +
                                    platform::MessageStyle::CancelTryAgainContinue);
 }

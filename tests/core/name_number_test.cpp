@@ -2,6 +2,7 @@
 #include "core/name_number.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct WorkedExample {
     std::int16_t sum;
     std::int16_t number;
 };
+
+void PrintTo(const WorkedExample& example, std::ostream* out) {
+    *out << '"' << example.name << "\" sums to " << example.sum << ", number " << example.number;
+}
 
 class NameNumberExamples : public ::testing::TestWithParam<WorkedExample> {};
 
@@ -77,6 +82,10 @@ struct ReductionCase {
     std::int16_t sum;
     std::int16_t number;
 };
+
+void PrintTo(const ReductionCase& c, std::ostream* out) {
+    *out << c.sum << " reduces to " << c.number;
+}
 
 class Reduction : public ::testing::TestWithParam<ReductionCase> {};
 

@@ -1,7 +1,9 @@
 #include "core/verdicts.h"
+#include "platform/text_box.h"
 #include "support/main_window_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -51,14 +53,72 @@ TEST_F(CalculationFlow, TheFirstNamesNumberStandsFirst) {
     EXPECT_EQ(report.text(), expected_report(6, 3));
 }
 
-TEST_F(CalculationFlow, NamesOfBlanksGiveNoReportAndKeepGoDisabledUntilReset) {
-    enter_names_and_click_go(QStringLiteral("   "), QStringLiteral(" "));
-    EXPECT_TRUE(seams.message_boxes.empty());
-    EXPECT_TRUE(report.text().isEmpty());
-    EXPECT_FALSE(Calculate.isEnabled());
+struct NamePair {
+    const char16_t* first;
+    const char16_t* second;
+};
+
+void PrintTo(const NamePair& names, std::ostream* out) {
+    *out << '"' << QString::fromUtf16(names.first).toStdString() << "\" and \""
+         << QString::fromUtf16(names.second).toStdString() << '"';
+}
+
+class BlankNames : public CalculationFlow, public ::testing::WithParamInterface<NamePair> {};
+
+// A name of blanks only is as good as an empty one: without the warning, GO would do nothing.
+TEST_P(BlankNames, AreWarnedAboutAsMissing) {
+    enter_names_and_click_go(QString::fromUtf16(GetParam().first),
+                             QString::fromUtf16(GetParam().second));
+    ASSERT_EQ(seams.message_boxes.size(), 1u);
+    EXPECT_EQ(seams.message_boxes[0].text, kMissingNames);
+    EXPECT_EQ(seams.message_boxes[0].style, 22);
+    expect_ready();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BlankNames,
+                         ::testing::Values(NamePair{u"   ", u"ANA"}, NamePair{u"ANA", u" "},
+                                           NamePair{u" ", u"  "}));
+
+// Key presses that carry any character, where QTest::keyClicks takes ASCII only.
+void type_characters(QLineEdit& box, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+// Upper case never makes a name longer: the ligature stays and counts as a question mark (63).
+TEST_F(CalculationFlow, UpperCaseKeepsCharactersWhoseCapitalsAreLonger) {
+    type_characters(ime, QStringLiteral("\uFB01ona"));
+    QTest::keyClicks(&prezime, QStringLiteral("ana"));
+    click(Calculate);
+    EXPECT_EQ(ime.text(), QStringLiteral("\uFB01ONA"));
+    EXPECT_EQ(report.text(), expected_report(5, 3));
 
     click(reset);
-    EXPECT_TRUE(Calculate.isEnabled());
+    type_characters(ime, QStringLiteral("stra\u00DFe"));
+    QTest::keyClicks(&prezime, QStringLiteral("ana"));
+    click(Calculate);
+    ASSERT_EQ(seams.message_boxes.size(), 1u);
+    EXPECT_EQ(seams.message_boxes[0].text, kForbidden);
+}
+
+// The typing limit binds the user, not the program: a long name is written back whole, and
+// valuing it overflows, which leaves the figures reached, no number and no report.
+TEST_F(CalculationFlow, ANameLongerThanTheTypingLimitIsWrittenBackWhole) {
+    QTest::keyClicks(&ime, QString(30, u'a'));
+    EXPECT_EQ(ime.text().size(), 25);
+
+    platform::set_text(ime, QString(600, u'?'));
+    QTest::keyClicks(&prezime, QStringLiteral("ana"));
+    click(Calculate);
+    EXPECT_EQ(ime.text(), QString(600, u'?'));
+    EXPECT_EQ(state.first_sum, 520 * 63);
+    EXPECT_EQ(state.first_pos, 600 - 521);
+    EXPECT_EQ(state.first_number, 0);
+    EXPECT_TRUE(report.text().isEmpty());
+    EXPECT_FALSE(Calculate.isEnabled());
+    EXPECT_TRUE(seams.message_boxes.empty());
 }
 
 TEST_F(CalculationFlow, AForbiddenCharacterIsWarnedAboutOnceAndClearsTheWindow) {
@@ -109,7 +169,7 @@ protected:
             type_names(QStringLiteral("ANA"), QStringLiteral("MARKO"));
         } else if (which == "report shown") {
             enter_names_and_click_go(QStringLiteral("ANA"), QStringLiteral("MARKO"));
-        } else if (which == "blank names calculated") {
+        } else if (which == "blank names given") {
             enter_names_and_click_go(QStringLiteral(" "), QStringLiteral(" "));
         } else if (which == "after a rejection") {
             enter_names_and_click_go(QStringLiteral("A1"), QStringLiteral("B"));
@@ -129,7 +189,7 @@ TEST_P(ResetInEveryState, EmptiesEverythingEnablesGoAndFocusesTheFirstName) {
 
 INSTANTIATE_TEST_SUITE_P(States, ResetInEveryState,
                          ::testing::Values("fresh", "names typed", "report shown",
-                                           "blank names calculated", "after a rejection"),
+                                           "blank names given", "after a rejection"),
                          [](const ::testing::TestParamInfo<std::string>& case_info) {
                              std::string name = case_info.param;
                              std::replace(name.begin(), name.end(), ' ', '_');

@@ -1,0 +1,83 @@
+#include "app/cli/command_line.h"
+
+#include <vector>
+
+namespace cli {
+
+const std::string_view kUsageText = "Usage: heartsum-cli FIRST SECOND\n"
+                                    "       heartsum-cli --batch [--json] [FILE|-]\n"
+                                    "Try 'heartsum-cli --help' for more.\n";
+
+const std::string_view kHelpText =
+    "Usage: heartsum-cli FIRST SECOND\n"
+    "       heartsum-cli --batch [--json] [FILE|-]\n"
+    "\n"
+    "Tells how well two people match in love by name numerology, as the Heartsum window\n"
+    "does, where no window fits: a terminal, a script, a long list of couples.\n"
+    "\n"
+    "With two names, prints the report for the pair. With --batch, reads UTF-8 lines, one\n"
+    "pair a line with a tab between the two names, from FILE or standard input, and writes\n"
+    "one line for each: the line number, a status (ok, missing, rejected, too-long,\n"
+    "malformed), the two name numbers and the verdict, separated by tabs.\n"
+    "\n"
+    "  --batch    read pairs of names from FILE, or from standard input without FILE or with -\n"
+    "  --json     with --batch, write JSON Lines with the fields line, status, first,\n"
+    "             second and verdict\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "  --         end of options: what follows are names or a file\n"
+    "\n"
+    "Exit status: 0 done; 1 usage error; 2 a name is missing; 3 a name holds a character\n"
+    "that is not allowed; 4 a name is longer than 25 characters; 5 the input could not be\n"
+    "read or the output not written. In a batch, every line has a status of its own and\n"
+    "the exit status is 0 unless reading or writing failed.\n";
+
+namespace {
+
+Command usage(std::string problem) {
+    return {.action = Command::Action::Usage, .problem = std::move(problem)};
+}
+
+} // namespace
+
+Command parse_command_line(std::span<const char* const> arguments) {
+    bool batch = false;
+    bool json = false;
+    bool options_ended = false;
+    std::vector<std::string_view> operands;
+    for (const char* const argument_text : arguments) {
+        const std::string_view argument(argument_text);
+        if (options_ended || argument == "-" || !argument.starts_with('-')) {
+            operands.push_back(argument);
+        } else if (argument == "--") {
+            options_ended = true;
+        } else if (argument == "--help") {
+            return {.action = Command::Action::Help};
+        } else if (argument == "--version") {
+            return {.action = Command::Action::Version};
+        } else if (argument == "--batch") {
+            batch = true;
+        } else if (argument == "--json") {
+            json = true;
+        } else {
+            return usage("unknown option " + std::string(argument));
+        }
+    }
+    if (batch) {
+        if (operands.size() > 1) {
+            return usage("--batch takes at most one file");
+        }
+        return {.action = Command::Action::Batch,
+                .file = operands.empty() ? std::string_view() : operands.front(),
+                .format = json ? BatchFormat::JsonLines : BatchFormat::Tabs};
+    }
+    if (json) {
+        return usage("--json goes with --batch");
+    }
+    if (operands.size() != 2) {
+        return usage("give two names, or --batch");
+    }
+    return {.action = Command::Action::Pair, .first = operands[0], .second = operands[1]};
+}
+
+} // namespace cli

@@ -1,0 +1,83 @@
+#include "app/cli/program.h"
+
+#include "app/cli/command_line.h"
+#include "app/cli/output.h"
+#include "app/cli/single_pair.h"
+#include "heartsum/version.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+// Writes the text whole; the error number when the descriptor refused it, or 0.
+int write_text(int fd, std::string_view text) {
+    Output out(fd, text.size());
+    out.append(text);
+    out.flush(true);
+    return out.error();
+}
+
+std::string failure_text(const std::string& what, int error) {
+    return "heartsum-cli: " + what + ": " + std::strerror(error) + "\n";
+}
+
+// Standard output is what the caller asked for: when it cannot be written, say so and fail.
+int finish(int output_fd, int error_fd, std::string_view out, std::string_view err, int status) {
+    if (const int error = write_text(output_fd, out); error != 0) {
+        write_text(error_fd, failure_text("cannot write the output", error));
+        return ExitStatus::InputOutput;
+    }
+    write_text(error_fd, err);
+    return status;
+}
+
+int run_batch_command(const Command& command, int input_fd, int output_fd, int error_fd) {
+    const bool from_file = !command.file.empty() && command.file != "-";
+    const std::string file_name = from_file ? std::string(command.file) : "standard input";
+    const int fd = from_file ? ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC) : input_fd;
+    if (fd < 0) {
+        write_text(error_fd, failure_text("cannot open " + file_name, errno));
+        return ExitStatus::InputOutput;
+    }
+    PairEvaluator evaluator;
+    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, evaluator);
+    if (from_file) {
+        ::close(fd);
+    }
+    if (!failure) {
+        return ExitStatus::Done;
+    }
+    write_text(error_fd, failure->side == BatchFailure::Side::Input
+                             ? failure_text("cannot read " + file_name, failure->error)
+                             : failure_text("cannot write the output", failure->error));
+    return ExitStatus::InputOutput;
+}
+
+} // namespace
+
+int run_program(std::span<const char* const> arguments, int input_fd, int output_fd, int error_fd) {
+    const Command command = parse_command_line(arguments);
+    switch (command.action) {
+    case Command::Action::Help:
+        return finish(output_fd, error_fd, kHelpText, {}, ExitStatus::Done);
+    case Command::Action::Version:
+        return finish(output_fd, error_fd, std::string("heartsum-cli ") + kHeartsumVersion + "\n",
+                      {}, ExitStatus::Done);
+    case Command::Action::Usage:
+        write_text(error_fd, "heartsum-cli: " + command.problem + "\n" + std::string(kUsageText));
+        return ExitStatus::Usage;
+    case Command::Action::Batch:
+        return run_batch_command(command, input_fd, output_fd, error_fd);
+    case Command::Action::Pair:
+        break;
+    }
+    PairEvaluator evaluator;
+    const SingleOutcome outcome = run_single(command.first, command.second, evaluator);
+    return finish(output_fd, error_fd, outcome.out, outcome.err, outcome.exit_status);
+}
+
+} // namespace cli
