@@ -9,6 +9,12 @@ MainWindowFixture::MainWindowFixture() {
     report.clear();
 }
 
+// Qt drops a pointer move to where the pointer already is, and the pointer outlives the test:
+// leave it in a corner no test moves to, so the next test's first move always arrives.
+MainWindowFixture::~MainWindowFixture() {
+    QTest::mouseMove(window.windowHandle(), QPoint(0, 0));
+}
+
 void MainWindowFixture::click(const QWidget& target) {
     const QPoint centre = target.mapTo(&window, target.rect().center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);

@@ -17,6 +17,7 @@
 class MainWindowFixture : public ::testing::Test {
 public:
     MainWindowFixture();
+    ~MainWindowFixture() override;
 
     template <class Control> Control& control(const char* name) {
         auto* found = window.findChild<Control*>(QString::fromLatin1(name));
