@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{u'\u0081', 63, true},   // a code the code page leaves unused
                       CharacterCase{u'\xD83D', 63, true}),  // a lone surrogate
     [](const ::testing::TestParamInfo<CharacterCase>& case_info) {
-        return "U" + std::to_string(static_cast<int>(case_info.param.character));
+        // Appended, not "U" + ...: GCC 12 at -O3 warns a false -Wrestrict on the latter.
+        std::string name = "U";
+        name += std::to_string(static_cast<int>(case_info.param.character));
+        return name;
     });
 
 TEST(AnsiCodes, OneCodePerUtf16Unit) {
