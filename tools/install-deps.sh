@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Heartsum need.
-# Only missing packages are installed, so a second run costs a dpkg query and nothing more.
+# Installs the Debian packages that building, running and testing Heartsum need, and with
+# `package` also those that build and check the Debian package. Only missing packages are
+# installed, so a second run costs a dpkg query and nothing more. Needs root, or sudo.
+# Usage: tools/install-deps.sh [package]
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
     xvfb xauth x11-utils
     desktop-file-utils appstream dpkg-dev file
 )
+if [[ ${1:-} == package ]]; then
+    packages+=(debhelper lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,7 +27,13 @@ done
 
 echo "Installing Debian packages: ${missing[*]}"
 sudo_cmd=()
-[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps.sh: run this as root, or install sudo, to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
