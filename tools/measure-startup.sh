@@ -8,13 +8,9 @@ set -euo pipefail
 build=${1:-build}
 program=$build/app/heartsum
 baseline=$build/tests/benchmarks/minimal_window
-display=:$((100 + RANDOM % 400))
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display 1024x768x24
 
 now() { date +%s.%N; }
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'IsViewable'; }

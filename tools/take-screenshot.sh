@@ -6,7 +6,6 @@ set -euo pipefail
 
 build=${1:-build}
 output=${2:-docs/screenshot.png}
-display=:$((100 + RANDOM % 400))
 
 for package in xdotool imagemagick; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -18,11 +17,8 @@ if [[ -n "${missing[*]:-}" ]]; then
     "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display 1024x768x24
 
 "$build/app/heartsum" >/dev/null 2>&1 &
 program=$!
