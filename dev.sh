@@ -55,10 +55,20 @@ make_package() {
     echo "Debian package:" "$package_dir"/heartsum_*.deb
 }
 
+# Each step on its own line: errexit does not reach into a function called as part of `&&`.
 case ${1:-} in
-run) build && exec "$build_dir/app/heartsum" ;;
-test) build && run_tests ;;
-bench) build && run_benchmarks ;;
+run)
+    build
+    exec "$build_dir/app/heartsum"
+    ;;
+test)
+    build
+    run_tests
+    ;;
+bench)
+    build
+    run_benchmarks
+    ;;
 package) make_package ;;
 *)
     echo "usage: $0 run | test | bench | package" >&2
