@@ -14,7 +14,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
 )
 if [[ ${1:-} == package ]]; then
-    packages+=(debhelper lintian)
+    packages+=(build-essential debhelper lintian)
 fi
 
 missing=()
