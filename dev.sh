@@ -3,6 +3,7 @@
 # that are missing (as root, or through sudo), configures and builds incrementally, then does
 # what was asked. Needs nothing beyond bash, apt and dpkg to start with.
 #
+#   ./dev.sh build     build only
 #   ./dev.sh run       build and start Heartsum
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
 #   ./dev.sh bench     build and run the benchmarks
@@ -57,6 +58,7 @@ make_package() {
 
 # Each step on its own line: errexit does not reach into a function called as part of `&&`.
 case ${1:-} in
+build) build ;;
 run)
     build
     exec "$build_dir/app/heartsum"
@@ -71,7 +73,7 @@ bench)
     ;;
 package) make_package ;;
 *)
-    echo "usage: $0 run | test | bench | package" >&2
+    echo "usage: $0 build | run | test | bench | package" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Heartsum need, and with
-# `package` also those that build and check the Debian package. Only missing packages are
-# installed, so a second run costs a dpkg query and nothing more. Needs root, or sudo.
-# Usage: tools/install-deps.sh [package]
+# Installs the Debian packages that building, running and testing Heartsum need; with `package`
+# also those that build and check the Debian package, with `screenshot` those that drive the
+# program for tools/take-screenshot.sh. Only missing packages are installed, so a second run
+# costs a dpkg query and nothing more. Needs root, or sudo.
+# Usage: tools/install-deps.sh [package | screenshot]
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,10 @@ packages=(
     xvfb xauth x11-utils
     desktop-file-utils appstream dpkg-dev file
 )
-if [[ ${1:-} == package ]]; then
-    packages+=(build-essential debhelper lintian)
-fi
+case ${1:-} in
+package) packages+=(build-essential debhelper lintian) ;;
+screenshot) packages+=(xdotool imagemagick) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Times the real program under Xvfb: launch to the splash window on screen, launch to the main
 # window, the processor time spent over the splash pause, and resident memory with the main
 # window shown, next to a bare Qt Widgets window measured the same way.
-# Usage: tools/measure-startup.sh [build folder]   (build it first: make build)
+# Usage: tools/measure-startup.sh [build folder]   (build it first: ./dev.sh build)
 set -euo pipefail
 
 build=${1:-build}

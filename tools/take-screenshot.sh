@@ -7,15 +7,7 @@ set -euo pipefail
 build=${1:-build}
 output=${2:-docs/screenshot.png}
 
-for package in xdotool imagemagick; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [[ -n "${missing[*]:-}" ]]; then
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/install-deps.sh" screenshot
 
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display 1024x768x24
