@@ -38,6 +38,7 @@ run_tests() {
 run_benchmarks() {
     "$build_dir/tests/benchmarks/calculation_benchmark"
     QT_QPA_PLATFORM=offscreen "$build_dir/tests/benchmarks/hover_benchmark"
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build_dir/tests/benchmarks/hover_benchmark"
 }
 
 # dpkg-buildpackage builds inside the source folder and leaves the package beside it, so it

@@ -35,10 +35,23 @@ void report_damaged_picture(const QString& path) {
         Module1::kAttentionTitle, platform::MessageStyle::StopIcon);
 }
 
+// A start-up that cannot finish never leaves a half-loaded window behind: the user is told
+// which folder the program could not use, and the program ends.
+void report_failed_start(Heartsum& window, const QString& folder) {
+    window.empty_texts();
+    platform::show_message_box(
+        QStringLiteral("Heartsum cannot start from the folder\n%1\n\n"
+                       "Please move Heartsum to a folder whose name contains only valid "
+                       "characters, or reinstall it.")
+            .arg(QDir::toNativeSeparators(folder)),
+        Module1::kAttentionTitle, platform::MessageStyle::StopIcon);
+    platform::end_program(platform::ExitStatus::Failure);
+}
+
 } // namespace
 
 void Form_Load(Heartsum& window, Channels& splash, CalcState& state) {
-    platform::run_trapped([&] {
+    const bool loaded = platform::run_trapped([&] {
         state.app_folder = application_folder();
         platform::set_current_folder(state.app_folder);
         window.hide();
@@ -52,6 +65,9 @@ void Form_Load(Heartsum& window, Channels& splash, CalcState& state) {
         window.empty_texts();
         Module1::clear_numbers(state);
     });
+    if (!loaded) {
+        report_failed_start(window, state.app_folder);
+    }
 }
 
 bool verify_assets(const CalcState& state) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The folder that holds the running program, with links resolved.
+// The folder that holds the running program, with links resolved. When its name is not valid
+// text here, the name is given with replacement characters, and the folder cannot be made current.
 QString program_folder();
 
 Seam<QString()>& program_folder_source();

@@ -13,6 +13,7 @@ packages=(
     fonts-liberation2
     xvfb xauth x11-utils
     desktop-file-utils appstream dpkg-dev file
+    qt6-wayland weston xdotool
 )
 case ${1:-} in
 package) packages+=(build-essential debhelper lintian) ;;

@@ -2,15 +2,17 @@
 # Times the real program under Xvfb: launch to the splash window on screen, launch to the main
 # window, the processor time spent over the splash pause, and resident memory with the main
 # window shown, next to a bare Qt Widgets window measured the same way.
-# Usage: tools/measure-startup.sh [build folder]   (build it first: ./dev.sh build)
+# Usage: tools/measure-startup.sh [build folder] [scale factor]   (build it first: ./dev.sh build)
+# A scale factor of 2 measures both programs as on a 200 percent screen.
 set -euo pipefail
 
 build=${1:-build}
+export QT_SCALE_FACTOR=${2:-1}
 program=$build/app/heartsum
 baseline=$build/tests/benchmarks/minimal_window
 
 source "$(dirname "$0")/virtual-display.sh"
-start_virtual_display 1024x768x24
+start_virtual_display 2048x1536x24
 
 now() { date +%s.%N; }
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'IsViewable'; }

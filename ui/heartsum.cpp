@@ -1,6 +1,7 @@
 #include "ui/heartsum.h"
 
 #include "platform/error_boundary.h"
+#include "platform/picture_density.h"
 #include "ui/layout.h"
 #include "ui/picture_button.h"
 #include "ui/window_placement.h"
@@ -55,16 +56,30 @@ QLabel* make_report_label(QWidget* parent) {
     return label;
 }
 
-// Naming the format keeps Qt from loading every picture plugin to guess it.
+// Naming the format keeps Qt from loading every picture plugin to guess it. The icon picks the
+// picture that fits the size and density asked of it.
 QIcon window_icon() {
     QIcon icon;
-    icon.addPixmap(QPixmap(layout::kIconResource, "PNG"));
-    icon.addPixmap(QPixmap(layout::kLargeIconResource, "PNG"));
+    for (const QString& resource : layout::kIconResources) {
+        icon.addPixmap(QPixmap(resource, "PNG"));
+    }
     return icon;
 }
 
-QPixmap layout_picture(const QString& file_name) {
-    return QPixmap(QStringLiteral(":/layout/") + file_name);
+bool is_mouse_button_event(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
+// The layout's pictures are built into the program, at 1x and 2x; one that cannot be read stays
+// empty, as a picture box without a picture.
+QPixmap layout_picture(const QString& file_name, qreal device_pixel_ratio) {
+    QPixmap picture;
+    platform::run_trapped([&] {
+        picture = platform::load_picture_for_ratio(QStringLiteral(":/layout/") + file_name,
+                                                   device_pixel_ratio);
+    });
+    return picture;
 }
 
 } // namespace
@@ -73,7 +88,7 @@ Heartsum::Heartsum(CalcState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      state_(state), background_(layout::kBackgroundResource) {
+      state_(state) {
     setObjectName(QStringLiteral("heartsum"));
     setWindowTitle(layout::kMainTitle);
     setWindowIcon(window_icon());
@@ -82,25 +97,28 @@ Heartsum::Heartsum(CalcState& state, QWidget* parent)
     setMouseTracking(true);
     build_controls();
     set_tab_order();
+    ime->setFocus(); // the typing cursor waits in the first name box when the window opens
     connect_handlers();
     centre_on_screen(*this);
 }
 
 void Heartsum::build_controls() {
+    const qreal ratio = devicePixelRatioF();
     reset = new PictureButton(QStringLiteral("reset"), layout::kResetRect,
-                              layout_picture(QStringLiteral("RESET1.JPG")), this);
+                              layout_picture(QStringLiteral("RESET1.JPG"), ratio), this);
     pvorn = new PictureButton(QStringLiteral("pvorn"), layout::kPvornRect,
-                              layout_picture(QStringLiteral("VORN-1.JPG")), this);
+                              layout_picture(QStringLiteral("VORN-1.JPG"), ratio), this);
     based = new PictureButton(QStringLiteral("based"), layout::kBasedRect,
-                              layout_picture(QStringLiteral("BASEDON1.JPG")), this);
+                              layout_picture(QStringLiteral("BASEDON1.JPG"), ratio), this);
     Calculate = new PictureButton(QStringLiteral("Calculate"), layout::kCalculateRect,
-                                  layout_picture(QStringLiteral("GO1.JPG")), this);
+                                  layout_picture(QStringLiteral("GO1.JPG"), ratio), this);
     prezime = make_name_box(QStringLiteral("prezime"), layout::kPrezimeRect,
                             QStringLiteral("Enter second name"),
                             QStringLiteral("Partner's first and last name"), this);
     ime = make_name_box(QStringLiteral("ime"), layout::kImeRect, QStringLiteral("Enter first name"),
                         QStringLiteral("Your first and last name"), this);
     report = make_report_label(this);
+    report->installEventFilter(this);
 
     reset->setAccessibleName(QStringLiteral("Reset"));
     pvorn->setAccessibleName(QStringLiteral("Made by Quillmoor"));
@@ -132,14 +150,32 @@ void Heartsum::connect_handlers() {
     // A click on pvorn or based does nothing.
 }
 
+// The background follows the screen's density: it is chosen again at the first paint after the
+// window moves to a screen of another density.
 void Heartsum::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != background_ratio_) {
+        background_ = layout_picture(layout::kBackgroundFile, ratio);
+        background_ratio_ = ratio;
+    }
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.fillRect(rect(), Qt::black);
     painter.drawPixmap(0, 0, background_);
 }
 
 void Heartsum::mouseMoveEvent(QMouseEvent*) {
     platform::handle_event([this] { Form_MouseMove(); });
+}
+
+// A press on the report, and the drag that follows it, belong to the report, which does nothing
+// with them: they must not fall through to the window's surface and restore the pictures.
+bool Heartsum::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == report && is_mouse_button_event(event->type())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Heartsum::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -52,6 +53,7 @@ private:
 
     CalcState& state_;
     QPixmap background_;
+    qreal background_ratio_ = 0.0; // the screen density background_ was chosen for
     QLineEdit* ime = nullptr;
     QLineEdit* prezime = nullptr;
     QLabel* report = nullptr;

@@ -1,16 +1,17 @@
 // Hover images: a picture button lights up while the pointer moves over it, and a move over
 // the window's bare surface brings every button's normal picture back. Each swap reads the
-// image file anew, so a changed file shows at the next move.
+// image file anew, so a changed file shows at the next move. On a high-density screen it reads
+// the 2x file beside the named one, and the named one when the 2x file fails.
 #include "platform/error_boundary.h"
 #include "platform/files.h"
-#include "platform/pictures.h"
+#include "platform/picture_density.h"
 #include "ui/heartsum.h"
 #include "ui/image_names.h"
 #include "ui/picture_button.h"
 
 void Heartsum::show_picture(PictureButton& button, const QString& image_name) {
-    button.setPicture(
-        platform::load_picture(platform::join_relative(state_.app_folder, image_name)));
+    button.setPicture(platform::load_picture_for_ratio(
+        platform::join_relative(state_.app_folder, image_name), button.devicePixelRatioF()));
 }
 
 // A hover image that cannot be loaded is only a missing decoration: the button keeps the

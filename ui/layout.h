@@ -28,10 +28,12 @@ inline constexpr QColor kTextColour{255, 255, 255};
 inline const QString kMainTitle = QStringLiteral("Heartsum by Quillmoor");
 inline const QString kSplashTitle = QStringLiteral("Heartsum 1.0");
 
-// The layout's own pictures, built into the program.
-inline const QString kBackgroundResource = QStringLiteral(":/layout/SCREEN.JPG");
+// The layout's own pictures, built into the program, each with its 2x picture beside it.
+inline const QString kBackgroundFile = QStringLiteral("SCREEN.JPG");
 inline const QString kSplashResource = QStringLiteral(":/layout/splash.jpg");
-inline const QString kIconResource = QStringLiteral(":/icons/heartsum-32.png");
-inline const QString kLargeIconResource = QStringLiteral(":/icons/heartsum-48.png");
+// The window's 32 and 48 pixel icons, then the same two at 2x.
+inline const QString kIconResources[] = {
+    QStringLiteral(":/icons/heartsum-32.png"), QStringLiteral(":/icons/heartsum-48.png"),
+    QStringLiteral(":/icons/heartsum-64.png"), QStringLiteral(":/icons/heartsum-96.png")};
 
 } // namespace layout

@@ -8,10 +8,29 @@
 
 namespace {
 
-// Screen readers announce a picture button as a button, under its accessible name.
+// Screen readers announce a picture button as a button, under its accessible name, and can
+// press it: the press acts exactly as a click.
+class AccessiblePictureButton : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureButton(PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action_name) override {
+        if (action_name == pressAction()) {
+            static_cast<PictureButton*>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action_name);
+    }
+};
+
 QAccessibleInterface* accessible_picture_button(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String("PictureButton") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
+    if (class_name == QLatin1String("PictureButton")) {
+        return new AccessiblePictureButton(static_cast<PictureButton*>(object));
     }
     return nullptr;
 }
@@ -44,8 +63,15 @@ void PictureButton::setPicture(QPixmap picture) {
     update();
 }
 
+void PictureButton::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.drawPixmap(0, 0, picture_);
 }
 
@@ -61,6 +87,6 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool was_pressed = std::exchange(pressed_, false);
     if (was_pressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
-        emit clicked();
+        click();
     }
 }

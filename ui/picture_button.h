@@ -14,6 +14,8 @@ public:
     const QPixmap& picture() const { return picture_; }
     // Replaces the picture, releasing the old one; the button keeps its size and place.
     void setPicture(QPixmap picture);
+    // What a click does; a disabled button takes none.
+    void click();
 
 signals:
     void clicked();

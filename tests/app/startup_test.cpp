@@ -103,14 +103,23 @@ TEST_F(Startup, SplashPauseLastsThreeSecondsAcrossMidnight) {
     EXPECT_EQ(waits.size(), 5u) << "0.7 s at a time: four full waits and a last short one";
 }
 
-TEST_F(Startup, AFailingStepSkipsTheRestSilently) {
-    program_folder = pictures.path() + QStringLiteral("/no-such-folder");
+// A folder whose name is not valid text reaches the program only as a name that no file
+// operation can use; any folder that cannot be made current fails the same way.
+TEST_F(Startup, AFolderThatCannotBeUsedIsNamedAndEndsTheProgram) {
+    program_folder = pictures.path() + QStringLiteral("/\u00e9t\ufffd");
     Form_Load(window, splash, state);
     EXPECT_TRUE(waits.empty()) << "no splash pause";
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(text_of("ime"), QStringLiteral("Enter first name"));
-    EXPECT_TRUE(seams.message_boxes.empty());
-    EXPECT_TRUE(seams.ends.empty());
+    ASSERT_EQ(seams.message_boxes.size(), 1u);
+    const platform::MessageBoxRequest& message = seams.message_boxes[0];
+    EXPECT_EQ(message.title, QStringLiteral("Heartsum - Attention!"));
+    EXPECT_EQ(message.style, 16);
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(program_folder)))
+        << message.text.toStdString();
+    EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Failure});
+    EXPECT_TRUE(seams.opened_addresses.empty());
+    EXPECT_EQ(text_of("ime"), QString()) << "the layout's texts never reach the user";
+    EXPECT_EQ(text_of("prezime"), QString());
 }
 
 enum class Damage { Missing, OneByteLonger, OneByteShorter };
@@ -119,6 +128,15 @@ struct DamageCase {
     const char* file_name;
     Damage damage;
 };
+
+void PrintTo(const DamageCase& damage_case, std::ostream* out) {
+    static const std::map<Damage, const char*> kDamageWords{
+        {Damage::Missing, "missing"},
+        {Damage::OneByteLonger, "one byte longer"},
+        {Damage::OneByteShorter, "one byte shorter"},
+    };
+    *out << damage_case.file_name << ' ' << kDamageWords.at(damage_case.damage);
+}
 
 class DamagedPicture : public Startup, public ::testing::WithParamInterface<DamageCase> {
 public:

@@ -1,7 +1,10 @@
 // Hover swaps on the offscreen platform: what one pointer move over a button, and one over the
 // window's bare surface, costs. Each reads and decodes its pictures anew.
+// Run with QT_SCALE_FACTOR=2 for a high-density screen, where the swaps read the 2x pictures;
+// each result is labelled with the ratio it ran at.
 #include "ui/calc_state.h"
 #include "ui/heartsum.h"
+#include "ui/picture_button.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -18,6 +21,14 @@ void run_handler(benchmark::State& run, void (Heartsum::*handler)()) {
     for (auto _ : run) {
         (window.*handler)();
     }
+    // The figure must be for the picture of the screen's density: 2x above ratio 1.
+    const qreal ratio = window.devicePixelRatioF();
+    const qreal shown =
+        window.findChild<PictureButton*>(QStringLiteral("Calculate"))->picture().devicePixelRatio();
+    if (shown != (ratio > 1.0 ? 2.0 : 1.0)) {
+        run.SkipWithError("the swap did not show the picture of the screen's density");
+    }
+    run.SetLabel(QStringLiteral("ratio %1").arg(ratio).toStdString());
 }
 
 void hover_swap(benchmark::State& run) {

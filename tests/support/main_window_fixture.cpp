@@ -7,7 +7,6 @@ MainWindowFixture::MainWindowFixture() {
     ime.clear();
     prezime.clear();
     report.clear();
-    ime.setFocus();
 }
 
 void MainWindowFixture::click(const QWidget& target) {

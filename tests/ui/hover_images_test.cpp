@@ -83,6 +83,10 @@ struct RoutingCase {
     QSet<QString> lit_afterwards;
 };
 
+void PrintTo(const RoutingCase& routing, std::ostream* out) {
+    *out << routing.name;
+}
+
 class PointerRouting : public HoverImages, public ::testing::WithParamInterface<RoutingCase> {};
 
 TEST_P(PointerRouting, DecidesWhichPicturesShow) {
@@ -138,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.release_at(w.centre_of(w.pvorn));
                                   },
                                   {QStringLiteral("reset")}},
+                      RoutingCase{"a_press_on_the_report_keeps_its_drag",
+                                  [](HoverImages& w) {
+                                      w.light_all_four();
+                                      w.press_at(w.centre_of(w.report));
+                                      w.move_to(kBareSurface);
+                                      w.release_at(kBareSurface);
+                                  },
+                                  kAllFour},
                       RoutingCase{"a_press_on_bare_surface_keeps_restoring",
                                   [](HoverImages& w) {
                                       w.move_over(w.pvorn);
@@ -187,6 +199,29 @@ TEST_F(HoverImages, AnUndecodableHoverPictureIsTreatedLikeAMissingOne) {
     pictures.resize_by(QStringLiteral("VORN-2.JPG"), -6000);
     move_over(pvorn);
     EXPECT_TRUE(lit_buttons().isEmpty());
+    expect_no_message_and_no_end();
+}
+
+// A file of the right length can claim thousands of pixels a side in a few bytes; decoding it
+// must fail like any unreadable picture rather than fill memory.
+TEST_F(HoverImages, APictureThatClaimsAHugeSizeIsTreatedLikeAnUnreadableOne) {
+    QFile file(pictures.picture_path(QStringLiteral("GO2.JPG")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype frame_header = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame_header, 0) << "a baseline JPEG";
+    // Height and width follow the marker, its length and the sample precision.
+    for (const qsizetype at : {frame_header + 5, frame_header + 7}) {
+        bytes[at] = static_cast<char>(5600 >> 8);
+        bytes[at + 1] = static_cast<char>(5600 & 0xFF);
+    }
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    move_over(Calculate);
+    EXPECT_TRUE(lit_buttons().isEmpty());
+    EXPECT_EQ(Calculate.picture().size(), QSize(56, 55));
     expect_no_message_and_no_end();
 }
 

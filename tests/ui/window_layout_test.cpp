@@ -1,10 +1,13 @@
 #include "core/verdicts.h"
 #include "support/main_window_fixture.h"
 #include "ui/channels.h"
+#include "ui/window_placement.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -119,6 +122,16 @@ TEST_F(WindowLayout, ANameBoxTakesTwentyFiveCharactersTypedOrPasted) {
     EXPECT_EQ(prezime.text().size(), 25);
 }
 
+// Nobody puts the focus anywhere by hand: what the user types first must land in ime.
+TEST_F(WindowLayout, TheTypingCursorStartsInTheFirstNameBox) {
+    EXPECT_EQ(QApplication::focusWidget(), &ime);
+    for (const char letter : std::string_view("ana")) {
+        QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(std::toupper(letter)),
+                        Qt::NoModifier);
+    }
+    EXPECT_EQ(ime.text(), QStringLiteral("ana"));
+}
+
 TEST_F(WindowLayout, TabGoesThroughTheBoxesThenGoCaptionCreditAndReset) {
     ime.setFocus();
     QStringList visited;
@@ -138,6 +151,29 @@ TEST_F(WindowLayout, ScreenReadersGetNamesForButtonsAndBoxesAndTheReportsOwnText
     QAccessibleInterface* go = QAccessible::queryAccessibleInterface(&Calculate);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->role(), QAccessible::Button);
+}
+
+// A screen-reader user presses GO and RESET through their accessible press action.
+TEST_F(WindowLayout, AssistiveTechnologyPressesTheButtonsLikeAClick) {
+    const auto press = [](PictureButton& button) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(&button)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    };
+    type_names(QStringLiteral("ana"), QStringLiteral("marko"));
+    press(Calculate);
+    EXPECT_EQ(report.text(), QString::fromLatin1(*core::compose_report(3, 6)));
+    EXPECT_FALSE(Calculate.isEnabled());
+
+    press(Calculate); // disabled: no click, so nothing changes
+    EXPECT_EQ(report.text(), QString::fromLatin1(*core::compose_report(3, 6)));
+
+    press(reset);
+    EXPECT_TRUE(report.text().isEmpty());
+    EXPECT_TRUE(Calculate.isEnabled());
+    EXPECT_TRUE(seams.message_boxes.empty());
 }
 
 // Rows of the report's rectangle that hold white text, as runs of rows; a gap of a row or two
@@ -180,6 +216,34 @@ TEST_F(WindowLayout, ALongVerdictWrapsWithinTheLabel) {
     const int line = QFontMetrics(report.font()).lineSpacing();
     EXPECT_GE(bands.back().second - bands[1].first, 3 * line) << "four lines of verdict";
     EXPECT_EQ(report.size(), QSize(457, 93));
+}
+
+struct CentringCase {
+    const char* name;
+    QRect screen_area;
+    QMargins frame;
+    QPoint frame_top_left;
+};
+
+// The window is centred as the desktop centres one: its whole frame, title bar included, so a
+// title bar does not push the window below the middle.
+TEST(WindowPlacement, TheWholeFrameSitsInTheMiddleOfTheScreen) {
+    const CentringCase cases[] = {
+        {"no frame", {0, 0, 1024, 768}, {}, {262, 134}},
+        {"a 20-pixel title bar", {0, 0, 1024, 768}, {0, 20, 0, 0}, {262, 124}},
+        {"borders and a title bar", {0, 0, 1024, 768}, {4, 24, 4, 4}, {258, 120}},
+        {"a panel above the free area", {0, 32, 1024, 736}, {0, 20, 0, 0}, {262, 140}},
+    };
+    for (const CentringCase& c : cases) {
+        EXPECT_EQ(centred_frame_position(c.screen_area, QSize(500, 500), c.frame), c.frame_top_left)
+            << c.name;
+    }
+}
+
+TEST_F(WindowLayout, TheShownWindowIsCentredWithItsFrame) {
+    const QRect area = window.screen()->availableGeometry();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    EXPECT_EQ(window.frameGeometry().topLeft(), centred_frame_position(area, window.size(), frame));
 }
 
 TEST(SplashWindow, IsAFramelessBusySquareShowingTheTopLeftOfItsPicture) {

@@ -2,6 +2,8 @@
 // Usage: heartsum-artwork <output-folder> <icon.svg>
 // Window and splash pictures are written as lossless .ppm files named after their final JPEG
 // (IMAGE/SCREEN.JPG.ppm), so the caller can encode them with full-resolution chroma.
+// Every window and splash picture comes at 1x and, from the same scene painted at twice the
+// pixels, at 2x under the same name with "@2x" before the extension (IMAGE/GO2@2x.JPG).
 
 #include "fonts.h"
 #include "icons.h"
@@ -30,7 +32,22 @@ const QList<ButtonPictures> kButtons = {
     {art::Lit::Caption, layout::kBasedRect, "BASEDON1.JPG", "BASEDON2.JPG"},
 };
 
-const QList<int> kIconSizes = {32, 48, 64, 128, 256};
+// 64 and 96 are the 2x pictures of the window's 32 and 48 pixel icons.
+const QList<int> kIconSizes = {32, 48, 64, 96, 128, 256};
+
+const QList<int> kScales = {1, 2};
+
+// "GO2.JPG" at 2x is "GO2@2x.JPG"; at 1x the name stays as it is.
+QString atScale(const QString& fileName, int scale) {
+    if (scale == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return fileName.left(dot) + QStringLiteral("@%1x").arg(scale) + fileName.mid(dot);
+}
+
+QRect scaled(const QRect& rect, int scale) {
+    return QRect(rect.topLeft() * scale, rect.size() * scale);
+}
 
 class Writer {
 public:
@@ -53,12 +70,14 @@ private:
     bool failed_ = false;
 };
 
-void writeWindowPictures(Writer& writer) {
-    const QImage screen = art::renderScreen(art::Lit::Nothing);
-    writer.jpeg(screen, "IMAGE/SCREEN.JPG");
+void writeWindowPictures(Writer& writer, int scale) {
+    const QImage screen = art::renderScreen(art::Lit::Nothing, scale);
+    writer.jpeg(screen, "IMAGE/" + atScale("SCREEN.JPG", scale));
     for (const ButtonPictures& button : kButtons) {
-        writer.jpeg(screen.copy(button.rect), "IMAGE/" + button.normalName);
-        writer.jpeg(art::renderScreen(button.lit).copy(button.rect), "IMAGE/" + button.litName);
+        const QRect cut = scaled(button.rect, scale);
+        writer.jpeg(screen.copy(cut), "IMAGE/" + atScale(button.normalName, scale));
+        writer.jpeg(art::renderScreen(button.lit, scale).copy(cut),
+                    "IMAGE/" + atScale(button.litName, scale));
     }
 }
 
@@ -83,8 +102,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     Writer writer(arguments.at(1));
-    writeWindowPictures(writer);
-    writer.jpeg(art::renderSplash(), "assets/splash.jpg");
+    for (int scale : kScales) {
+        writeWindowPictures(writer, scale);
+        writer.jpeg(art::renderSplash(scale), "assets/" + atScale("splash.jpg", scale));
+    }
     writeIcons(writer, arguments.at(2));
     return writer.failed() ? 1 : 0;
 }

@@ -110,10 +110,20 @@ QImage blurred(const QImage& image, int radius) {
     return current;
 }
 
+QImage canvas(QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// The halo is blurred at the density of the picture being painted, so a 2x picture gets a halo
+// of the same size in points with twice the pixels.
 void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius) {
     const QRect area = path.boundingRect().toAlignedRect().adjusted(-2 * radius, -2 * radius,
                                                                     2 * radius, 2 * radius);
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    const int scale = int(painter.device()->devicePixelRatio());
+    QImage layer(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
@@ -121,7 +131,9 @@ void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour,
         layerPainter.translate(-area.topLeft());
         layerPainter.fillPath(path, colour);
     }
-    painter.drawImage(area.topLeft(), blurred(layer, radius));
+    QImage halo = blurred(layer, radius * scale);
+    halo.setDevicePixelRatio(scale);
+    painter.drawImage(area.topLeft(), halo);
 }
 
 } // namespace paint

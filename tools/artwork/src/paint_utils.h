@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -42,5 +43,9 @@ qreal textWidth(const QFont& font, const QString& text);
 void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius);
 
 QImage blurred(const QImage& image, int radius);
+
+// An opaque picture of `size` points at `scale` pixels to the point: a painter on it draws in
+// points, so one scene paints at every density.
+QImage canvas(QSize size, int scale);
 
 } // namespace paint

@@ -114,8 +114,8 @@ void paintControls(QPainter& painter, Lit lit) {
 
 } // namespace
 
-QImage renderScreen(Lit lit) {
-    QImage image(layout::kMainClientSize, QImage::Format_RGB32);
+QImage renderScreen(Lit lit, int scale) {
+    QImage image = paint::canvas(layout::kMainClientSize, scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);

@@ -7,7 +7,8 @@ namespace art {
 // Which picture is drawn under the pointer, i.e. in its lit state.
 enum class Lit { Nothing, Go, Reset, Credit, Caption };
 
-// The whole 500x500 main window surface, with every button drawn in.
-QImage renderScreen(Lit lit);
+// The whole 500x500 main window surface, with every button drawn in, at `scale` pixels to the
+// window's pixel.
+QImage renderScreen(Lit lit, int scale);
 
 } // namespace art

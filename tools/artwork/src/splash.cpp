@@ -69,8 +69,8 @@ void paintWordmark(QPainter& painter) {
 
 } // namespace
 
-QImage renderSplash() {
-    QImage image(layout::kSplashSize, QImage::Format_RGB32);
+QImage renderSplash(int scale) {
+    QImage image = paint::canvas(layout::kSplashSize, scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     paintNightSky(painter, layout::kSplashSize, kSplashSeed);

@@ -5,6 +5,7 @@
 namespace art {
 
 // The picture shown while the program starts: its title and the maker's credit.
-QImage renderSplash();
+// At `scale` pixels to the window's pixel.
+QImage renderSplash(int scale);
 
 } // namespace art

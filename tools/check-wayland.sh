@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Checks that Heartsum runs as a native Wayland client under weston, Debian's reference
+# compositor, with Qt's Wayland platform (package qt6-wayland). Two compositors, each with a
+# private socket and runtime folder:
+#   1. weston's headless back end: the splash and then the main window are xdg toplevels with
+#      their titles, committed with a buffer, and the splash is taken down before the main
+#      window comes. Read from the program's own protocol log (WAYLAND_DEBUG=1).
+#   2. weston's X11 back end on a private Xvfb, because the headless back end has no input
+#      device and nothing outside a Wayland client can ask it to close: a real click on the
+#      close button of the window's title bar. The program must then end by itself, with
+#      success, asking for the publisher's page on the way; a stand-in xdg-open records that
+#      request, so no browser opens.
+# Exits 77 (skipped) when weston or Qt's Wayland platform plugin is missing. Every wait has a
+# deadline, and every process it starts is ended on the way out.
+# Usage: tools/check-wayland.sh [build folder]
+set -euo pipefail
+
+build=${1:-build}
+program=$(realpath "$build/app/heartsum")
+splash_title='Heartsum 1.0'
+main_title='Heartsum by Quillmoor'
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() {
+    echo "FAILED: $*"
+    for log in "${work:-/nonexistent}"/*.log; do
+        [[ -f "$log" ]] && { echo "--- last lines of ${log##*/}"; tail -n 8 "$log"; }
+    done
+    exit 1
+}
+
+command -v weston >/dev/null || skip "weston is not installed (apt-get install weston)"
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+    skip "Qt's Wayland platform plugin is not installed (apt-get install qt6-wayland)"
+[[ -x "$program" ]] || fail "no program at $program (build it first)"
+
+work=$(mktemp -d /tmp/heartsum-wayland.XXXXXX)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+start_weston() { # socket name, then weston's own options
+    local socket=$1
+    shift
+    weston --socket="$socket" --idle-time=0 "$@" >"$work/$socket.log" 2>&1 &
+    pids+=($!)
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" ||
+        fail "weston did not open its socket; its log: $(cat "$work/$socket.log")"
+}
+
+start_program() { # socket name; the protocol log goes to $work/<socket>.client.log
+    WAYLAND_DISPLAY=$1 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 PATH="$work/bin:$PATH" \
+        "$program" 2>"$work/$1.client.log" &
+    program_pid=$!
+    pids+=("$program_pid")
+}
+
+# The titles of the toplevels that were committed with a buffer attached, in the order they
+# first appeared, each followed by "gone" when its toplevel was destroyed.
+shown_toplevels() {
+    awk '
+        match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), ids, /@|,|\)/)
+            surface_of[ids[2]] = ids[4]
+        }
+        match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
+            split(substr($0, RSTART, RLENGTH), ids, /@|\.|\)/)
+            toplevel_surface[ids[4]] = surface_of[ids[2]]
+        }
+        match($0, /-> xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
+            line = substr($0, RSTART, RLENGTH)
+            split(line, ids, /@|\./)
+            title = line
+            sub(/^[^"]*"/, "", title)
+            sub(/"\)$/, "", title)
+            title_of_surface[toplevel_surface[ids[2]]] = title
+            title_of_toplevel[ids[2]] = title
+        }
+        match($0, /-> wl_surface@[0-9]+\.attach\(wl_buffer@/) {
+            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
+            attached[ids[2]] = 1
+        }
+        match($0, /-> wl_surface@[0-9]+\.commit\(\)/) {
+            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
+            title = title_of_surface[ids[2]]
+            if (attached[ids[2]] && title != "" && !(title in seen)) {
+                seen[title] = 1
+                print title
+            }
+        }
+        match($0, /-> xdg_toplevel@[0-9]+\.destroy\(\)/) {
+            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
+            if (ids[2] in title_of_toplevel) print title_of_toplevel[ids[2]] " gone"
+            delete title_of_toplevel[ids[2]]
+        }
+    ' "$1"
+}
+
+main_window_shown() { shown_toplevels "$1" | grep -qx "$main_title"; }
+
+echo "1. headless weston: the splash, then the main window"
+start_weston heartsum-headless --backend=headless-backend.so
+start_program heartsum-headless
+client_log=$work/heartsum-headless.client.log
+wait_until 30 main_window_shown "$client_log" ||
+    fail "the main window was never committed with a buffer; seen: $(shown_toplevels "$client_log")"
+sequence=$(shown_toplevels "$client_log" | paste -sd '|')
+expected="$splash_title|$splash_title gone|$main_title"
+[[ "$sequence" == "$expected" ]] || fail "toplevels seen: $sequence; expected: $expected"
+echo "   toplevels: $sequence"
+kill "$program_pid"
+
+echo "2. weston on X11: a click on the title bar's close button ends the program"
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 640x640x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 display_number <"$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$display_number
+# An output just the size of the framed window, so weston's desktop shell puts the window in
+# the corner below its 32-pixel panel, and the close button of Qt's title bar at 489, 46.
+start_weston heartsum-x11 --backend=x11-backend.so --width=506 --height=566
+start_program heartsum-x11
+wait_until 30 main_window_shown "$work/heartsum-x11.client.log" ||
+    fail "the main window was never committed with a buffer on the X11 back end"
+sleep 1 # weston's opening animation
+# The pointer enters weston's X window from outside it, then rests on the close button. The
+# first click there after the pointer came in is sometimes taken by the window's activation
+# without reaching the button, so up to three clicks, each a real one.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+xdotool mousemove 620 620 sleep 0.3 mousemove 250 300 sleep 0.3 mousemove 489 46 sleep 0.3
+for _ in 1 2 3; do
+    xdotool click 1
+    ! wait_until 3 program_ended || break
+done
+program_ended || fail "the program still runs after three clicks on the close button"
+status=0
+wait "$program_pid" || status=$?
+((status == 0)) || fail "the program ended with status $status"
+grep -qx 'https://www.quillmoor.example/' "$work/opened" 2>/dev/null ||
+    fail "the publisher's page was not requested on close"
+echo "   ended with status 0 after asking for https://www.quillmoor.example/"
+echo "PASSED"
