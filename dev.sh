@@ -22,10 +22,10 @@ package_dir=build-deb
 build() {
     tools/install-deps.sh
     local cache=$build_dir/CMakeCache.txt
-    if ! grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON$' "$cache" ||
+    if ! grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=ON$' "$cache" ||
         ! grep -qs "^CMAKE_BUILD_TYPE:STRING=$build_type\$" "$cache"; then
         cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" \
-            -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+            -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON
     fi
     cmake --build "$build_dir" -j "$jobs"
 }
