@@ -1,6 +1,7 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "heartsum/version.h"
+#include "platform/display.h"
 #include "platform/error_boundary.h"
 #include "ui/calc_state.h"
 #include "ui/channels.h"
@@ -9,7 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = platform::make_application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Heartsum"));
     QApplication::setApplicationVersion(QString::fromLatin1(kHeartsumVersion));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));

@@ -203,6 +203,14 @@ if(EXISTS "${metainfo}")
     endif()
 endif()
 
+# --- Manual pages --------------------------------------------------------------------------
+
+# Every program on the PATH has its manual page.
+file(GLOB path_programs RELATIVE "${root}/${BIN_DIR}" "${root}/${BIN_DIR}/*")
+foreach(path_program IN LISTS path_programs)
+    require_file("${root}/${DATA_DIR}/man/man1/${path_program}.1")
+endforeach()
+
 require_file("${root}/${DATA_DIR}/doc/heartsum/copyright")
 
 # --- Verdict -------------------------------------------------------------------------------

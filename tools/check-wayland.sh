@@ -12,10 +12,14 @@
 #      request, so no browser opens.
 # Exits 77 (skipped) when weston or Qt's Wayland platform plugin is missing. Every wait has a
 # deadline, and every process it starts is ended on the way out.
-# Usage: tools/check-wayland.sh [build folder]
+# With --headless-only, only the first part runs: CTest runs that one. The second part has been
+# seen to fail about one run in four on a busy machine, always inside Qt 6.4's own Wayland client
+# library (a crash while the splash is shown, before any input is sent), so it is run by hand.
+# Usage: tools/check-wayland.sh [build folder] [--headless-only]
 set -euo pipefail
 
 build=${1:-build}
+headless_only=${2:-}
 program=$(realpath "$build/app/heartsum")
 splash_title='Heartsum 1.0'
 main_title='Heartsum by Quillmoor'
@@ -129,6 +133,11 @@ expected="$splash_title|$splash_title gone|$main_title"
 [[ "$sequence" == "$expected" ]] || fail "toplevels seen: $sequence; expected: $expected"
 echo "   toplevels: $sequence"
 kill "$program_pid"
+
+if [[ "$headless_only" == --headless-only ]]; then
+    echo "PASSED (headless part only)"
+    exit 0
+fi
 
 echo "2. weston on X11: a click on the title bar's close button ends the program"
 mkfifo "$work/display"

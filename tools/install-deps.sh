@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Heartsum need.
-# Only missing packages are installed, so a second run costs a dpkg query and nothing more.
+# Installs the Debian packages that building, running and testing Heartsum need; with `package`
+# also those that build and check the Debian package, with `screenshot` those that drive the
+# program for tools/take-screenshot.sh. Only missing packages are installed, so a second run
+# costs a dpkg query and nothing more. Needs root, or sudo.
+# Usage: tools/install-deps.sh [package | screenshot]
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,10 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     qt6-wayland weston xdotool
 )
+case ${1:-} in
+package) packages+=(build-essential debhelper lintian) ;;
+screenshot) packages+=(xdotool imagemagick) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,7 +30,13 @@ done
 
 echo "Installing Debian packages: ${missing[*]}"
 sudo_cmd=()
-[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps.sh: run this as root, or install sudo, to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo_cmd=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

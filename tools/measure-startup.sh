@@ -2,7 +2,7 @@
 # Times the real program under Xvfb: launch to the splash window on screen, launch to the main
 # window, the processor time spent over the splash pause, and resident memory with the main
 # window shown, next to a bare Qt Widgets window measured the same way.
-# Usage: tools/measure-startup.sh [build folder] [scale factor]   (build it first: make build)
+# Usage: tools/measure-startup.sh [build folder] [scale factor]   (build it first: ./dev.sh build)
 # A scale factor of 2 measures both programs as on a 200 percent screen.
 set -euo pipefail
 
@@ -10,13 +10,9 @@ build=${1:-build}
 export QT_SCALE_FACTOR=${2:-1}
 program=$build/app/heartsum
 baseline=$build/tests/benchmarks/minimal_window
-display=:$((100 + RANDOM % 400))
 
-Xvfb "$display" -screen 0 2048x1536x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display 2048x1536x24
 
 now() { date +%s.%N; }
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'IsViewable'; }

@@ -8,23 +8,11 @@ set -euo pipefail
 build=${1:-build}
 output=${2:-docs/screenshot.png}
 scale=${3:-1}
-display=:$((100 + RANDOM % 400))
 
-for package in xdotool imagemagick; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [[ -n "${missing[*]:-}" ]]; then
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/install-deps.sh" screenshot
 
-Xvfb "$display" -screen 0 $((1024 * scale))x$((768 * scale))x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display $((1024 * scale))x$((768 * scale))x24
 
 QT_SCALE_FACTOR=$scale "$build/app/heartsum" >/dev/null 2>&1 &
 program=$!

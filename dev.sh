@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Heartsum from a fresh Debian 12 machine to a running program: installs the Debian packages
+# that are missing (as root, or through sudo), configures and builds incrementally, then does
+# what was asked. Needs nothing beyond bash, apt and dpkg to start with.
+#
+#   ./dev.sh build     build only
+#   ./dev.sh run       build and start Heartsum
+#   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
+#   ./dev.sh bench     build and run the benchmarks
+#   ./dev.sh package   build the Debian package into build-deb/
+#
+# BUILD_DIR (default build) and BUILD_TYPE (default RelWithDebInfo) choose the build; JOBS the
+# number of parallel jobs. These builds treat warnings as errors.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_dir=${BUILD_DIR:-build}
+build_type=${BUILD_TYPE:-RelWithDebInfo}
+jobs=${JOBS:-$(nproc)}
+package_dir=build-deb
+
+build() {
+    tools/install-deps.sh
+    local cache=$build_dir/CMakeCache.txt
+    if ! grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=ON$' "$cache" ||
+        ! grep -qs "^CMAKE_BUILD_TYPE:STRING=$build_type\$" "$cache"; then
+        cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" \
+            -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON
+    fi
+    cmake --build "$build_dir" -j "$jobs"
+}
+
+run_tests() {
+    cd "$build_dir"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+}
+
+run_benchmarks() {
+    "$build_dir/tests/benchmarks/calculation_benchmark"
+    QT_QPA_PLATFORM=offscreen "$build_dir/tests/benchmarks/hover_benchmark"
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build_dir/tests/benchmarks/hover_benchmark"
+}
+
+# dpkg-buildpackage builds inside the source folder and leaves the package beside it, so it
+# works on a copy of the sources in build-deb/heartsum/; the packages land in build-deb/.
+make_package() {
+    tools/install-deps.sh package
+    rm -rf "$package_dir"
+    mkdir -p "$package_dir/heartsum"
+    tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+        --exclude=./tools/artwork/build -cf - . | tar -xf - -C "$package_dir/heartsum"
+    (
+        cd "$package_dir/heartsum"
+        DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -b -us -uc
+    )
+    rm -rf "$package_dir/heartsum"
+    echo "Debian package:" "$package_dir"/heartsum_*.deb
+}
+
+# Each step on its own line: errexit does not reach into a function called as part of `&&`.
+case ${1:-} in
+build) build ;;
+run)
+    build
+    exec "$build_dir/app/heartsum"
+    ;;
+test)
+    build
+    run_tests
+    ;;
+bench)
+    build
+    run_benchmarks
+    ;;
+package) make_package ;;
+*)
+    echo "usage: $0 build | run | test | bench | package" >&2
+    exit 2
+    ;;
+esac
