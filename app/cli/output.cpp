@@ -1,8 +1,8 @@
 #include "app/cli/output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <unistd.h>
 
 namespace cli {
@@ -23,7 +23,8 @@ void Output::append(std::string_view text) {
             return;
         }
     }
-    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    // std::copy rather than memcpy: an empty text may have no data pointer at all.
+    std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
     used_ += text.size();
 }
 
