@@ -13,8 +13,9 @@
 # Exits 77 (skipped) when weston or Qt's Wayland platform plugin is missing. Every wait has a
 # deadline, and every process it starts is ended on the way out.
 # With --headless-only, only the first part runs: CTest runs that one. The second part has been
-# seen to fail about one run in four on a busy machine, always inside Qt 6.4's own Wayland client
-# library (a crash while the splash is shown, before any input is sent), so it is run by hand.
+# seen to fail on a busy machine, always inside Qt 6.4's own Wayland client library while it
+# animates the splash's busy pointer (a crash before any input is sent; with the arrow pointer
+# it did not happen), so it is run by hand.
 # Usage: tools/check-wayland.sh [build folder] [--headless-only]
 set -euo pipefail
 
