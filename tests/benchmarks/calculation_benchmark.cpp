@@ -1,6 +1,7 @@
-// One GO without widgets: two names of the longest length a box takes are turned into codes,
-// valued, reduced, and the report is composed.
-#include "core/name_number.h"
+// One GO without widgets, through the same pipeline the window and heartsum-cli use: two names
+// of the longest length a box takes are upper-cased and turned into codes, valued, reduced, and
+// the report is composed.
+#include "core/name_pair.h"
 #include "core/verdicts.h"
 #include "platform/text.h"
 
@@ -10,16 +11,13 @@
 namespace {
 
 void one_calculation(benchmark::State& run) {
-    const QString first = QStringLiteral("ALEXANDRA MARIE DUBOISSON");
-    const QString second = QStringLiteral("JONATHAN PETER MCALLISTER");
+    const QString first = QStringLiteral("Alexandra Marie Duboisson");
+    const QString second = QStringLiteral("Jonathan Peter McAllister");
     for (auto _ : run) {
-        core::NameTally first_tally;
-        core::NameTally second_tally;
-        const bool accepted = core::value_name(platform::ansi_codes(first), first_tally) &&
-                              core::value_name(platform::ansi_codes(second), second_tally);
-        const auto first_number = core::reduce_to_digit(first_tally.sum).work_value;
-        const auto second_number = core::reduce_to_digit(second_tally.sum).work_value;
-        auto report = core::compose_report(first_number, second_number);
+        core::PairValuation valuation;
+        const bool accepted =
+            core::value_pair(platform::name_codes(first), platform::name_codes(second), valuation);
+        auto report = core::compose_report(valuation.first_number, valuation.second_number);
         benchmark::DoNotOptimize(accepted);
         benchmark::DoNotOptimize(report);
     }
