@@ -25,4 +25,12 @@ bool value_pair(std::span<const std::int16_t> first, std::span<const std::int16_
     return true;
 }
 
+PairOutcome evaluate_pair(std::span<const std::int16_t> first, std::span<const std::int16_t> second,
+                          PairValuation& valuation) {
+    if (is_missing_name(first) || is_missing_name(second)) {
+        return PairOutcome::Missing;
+    }
+    return value_pair(first, second, valuation) ? PairOutcome::Valued : PairOutcome::Rejected;
+}
+
 } // namespace core

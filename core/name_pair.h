@@ -33,6 +33,19 @@ struct PairValuation {
     std::int16_t second_number = 0; // the same
 };
 
+// What a GO makes of a pair of names.
+enum class PairOutcome {
+    Missing,  // a name is empty or all blanks: nothing is valued
+    Rejected, // a name holds a forbidden character: no number is written
+    Valued,   // both names are valued, and both numbers written
+};
+
+// The rule for a pair of names, given as the codes of their upper case: a missing name first,
+// then value_pair, writing into `valuation` in place. Every front end reaches a pair's outcome
+// through here. Throws Overflow as value_pair does, leaving the figures it reached.
+PairOutcome evaluate_pair(std::span<const std::int16_t> first, std::span<const std::int16_t> second,
+                          PairValuation& valuation);
+
 // Values the first name completely, then the second, each from its last character to its first,
 // adding to the sums as they stand; then reduces the first sum and the second to their numbers.
 // Returns false at the first forbidden character: the numbers stay unwritten, and when the first

@@ -13,18 +13,14 @@ namespace platform {
 // is a code point here; a lone surrogate stays as it is.
 QString upper_case(const QString& text);
 
-// The character's code in Windows-1252: ASCII as it is, every other character that the code
-// page holds its code above 127, and 63 (the question mark) for anything it cannot hold.
-// A character is one UTF-16 code unit, as a text box holds it.
-std::int16_t ansi_code(QChar character);
-
+// The code-page code of every UTF-16 unit of `text` (core::code_page_codes).
 std::vector<std::int16_t> ansi_codes(const QString& text);
 
 // The codes of a name as the window values it: upper case, then one code per UTF-16 unit.
 std::vector<std::int16_t> name_codes(const QString& name);
 
 // name_codes for ASCII names without building a QString: a table made once from upper_case and
-// ansi_code for the locale of the moment it is made.
+// the code page for the locale of the moment it is made.
 class AsciiNameCodes {
 public:
     AsciiNameCodes();

@@ -37,12 +37,14 @@ PairResult PairEvaluator::evaluate(std::string_view first, std::string_view seco
     if (!first_.encode(first, table_) || !second_.encode(second, table_)) {
         return {.status = PairStatus::TooLong};
     }
-    if (core::is_missing_name(first_.codes()) || core::is_missing_name(second_.codes())) {
-        return {.status = PairStatus::Missing};
-    }
     core::PairValuation valuation;
-    if (!core::value_pair(first_.codes(), second_.codes(), valuation)) {
+    switch (core::evaluate_pair(first_.codes(), second_.codes(), valuation)) {
+    case core::PairOutcome::Missing:
+        return {.status = PairStatus::Missing};
+    case core::PairOutcome::Rejected:
         return {.status = PairStatus::Rejected};
+    case core::PairOutcome::Valued:
+        break;
     }
     // Names that are not all blanks sum to at least 1, so both numbers lie in 1 to 9.
     return {.status = PairStatus::Ok,

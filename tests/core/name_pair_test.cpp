@@ -94,4 +94,39 @@ TEST(ValuePair, AddsToTheSumsItIsGiven) {
     EXPECT_EQ(valuation.second_number, 2);
 }
 
+struct PairCase {
+    std::string first;
+    std::string second;
+    core::PairOutcome outcome;
+    std::int16_t first_number; // 0 where nothing may be written
+    std::int16_t second_number;
+};
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << '"' << c.first << "\" and \"" << c.second << '"';
+}
+
+class EvaluatePair : public ::testing::TestWithParam<PairCase> {};
+
+// A missing name wins over a forbidden character in the other, and nothing is valued then.
+TEST_P(EvaluatePair, MissingNamesFirstThenTheValuation) {
+    const PairCase& c = GetParam();
+    core::PairValuation valuation;
+    EXPECT_EQ(core::evaluate_pair(codes_of(c.first), codes_of(c.second), valuation), c.outcome);
+    EXPECT_EQ(valuation.first_number, c.first_number);
+    EXPECT_EQ(valuation.second_number, c.second_number);
+    if (c.outcome == core::PairOutcome::Missing) {
+        EXPECT_EQ(valuation.first_pos + valuation.first_sum + valuation.cur_code, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, EvaluatePair,
+    ::testing::Values(PairCase{"ANA", "MARKO", core::PairOutcome::Valued, 3, 6},
+                      PairCase{"MARKO", "ANA", core::PairOutcome::Valued, 6, 3},
+                      PairCase{"  ", "A1", core::PairOutcome::Missing, 0, 0},
+                      PairCase{"A1", "", core::PairOutcome::Missing, 0, 0},
+                      PairCase{"ANA", "B@", core::PairOutcome::Rejected, 0, 0},
+                      PairCase{"? ?", "Z", core::PairOutcome::Valued, 9, 2}));
+
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/letter_values.h"
 #include "platform/text.h"
 
 #include <QLocale>
@@ -7,46 +6,6 @@
 #include <string>
 
 namespace {
-
-struct CharacterCase {
-    char16_t character;
-    std::int16_t code;
-    bool accepted;
-};
-
-void PrintTo(const CharacterCase& c, std::ostream* out) {
-    *out << "U+" << std::hex << std::uppercase << static_cast<int>(c.character) << std::dec
-         << " has code " << c.code << (c.accepted ? ", accepted" : ", rejected");
-}
-
-class Acceptance : public ::testing::TestWithParam<CharacterCase> {};
-
-// From a character in a name box to its Windows-1252 code to the acceptance test.
-TEST_P(Acceptance, CodeAndVerdict) {
-    const CharacterCase& c = GetParam();
-    const std::int16_t code = platform::ansi_code(QChar(c.character));
-    EXPECT_EQ(code, c.code);
-    EXPECT_EQ(core::is_accepted_code(code), c.accepted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, Acceptance,
-    ::testing::Values(CharacterCase{u' ', 32, true}, CharacterCase{u'!', 33, false},
-                      CharacterCase{u'>', 62, false}, CharacterCase{u'?', 63, true},
-                      CharacterCase{u'@', 64, false}, CharacterCase{u'A', 65, true},
-                      CharacterCase{u'Z', 90, true}, CharacterCase{u'[', 91, false},
-                      CharacterCase{u'a', 97, false},
-                      CharacterCase{u'\u00C9', 201, false}, // E acute: Windows-1252 holds it
-                      CharacterCase{u'\u0160', 138, false}, // S caron, from the 0x80 row
-                      CharacterCase{u'\u0416', 63, true},   // Cyrillic Zhe: not in the code page
-                      CharacterCase{u'\u0081', 63, true},   // a code the code page leaves unused
-                      CharacterCase{u'\xD83D', 63, true}),  // a lone surrogate
-    [](const ::testing::TestParamInfo<CharacterCase>& case_info) {
-        // Appended rather than concatenated: GCC 12's -Wrestrict misfires on "U" + string at -O3.
-        std::string name(1, 'U');
-        name.append(std::to_string(static_cast<int>(case_info.param.character)));
-        return name;
-    });
 
 TEST(AnsiCodes, OneCodePerUtf16Unit) {
     const QString text = QStringLiteral("A\u00C9") + QString::fromUtf16(u"\U0001F600");
@@ -72,19 +31,19 @@ TEST_P(UpperCase, OneCharacterForOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, UpperCase,
-    ::testing::Values(UpperCaseCase{u"ana marko", u"ANA MARKO"},
-                      UpperCaseCase{u"\u00E9mile", u"\u00C9MILE"},
-                      // Their upper case is longer: sharp s, the fi ligature, n after apostrophe,
-                      // iota with dialytika and tonos.
-                      UpperCaseCase{u"stra\u00DFe", u"STRA\u00DFE"},
-                      UpperCaseCase{u"\uFB01ne", u"\uFB01NE"},
-                      UpperCaseCase{u"\u0149a", u"\u0149A"}, UpperCaseCase{u"\u0390", u"\u0390"},
-                      UpperCaseCase{u"\u01C6", u"\u01C4"},         // dz with caron: one letter
-                      UpperCaseCase{u"\U00010428", u"\U00010400"}, // outside the 16-bit plane
-                      UpperCaseCase{u"\xD801"
-                                    u"a",
-                                    u"\xD801"
-                                    u"A"})); // a lone surrogate stays
+    ::testing::Values(
+        UpperCaseCase{u"ana marko", u"ANA MARKO"}, UpperCaseCase{u"\u00E9mile", u"\u00C9MILE"},
+        // Their upper case is longer: sharp s, the fi ligature, n after apostrophe,
+        // iota with dialytika and tonos.
+        UpperCaseCase{u"stra\u00DFe", u"STRA\u00DFE"}, UpperCaseCase{u"\uFB01ne", u"\uFB01NE"},
+        UpperCaseCase{u"\u0149a", u"\u0149A"}, UpperCaseCase{u"\u0390", u"\u0390"},
+        UpperCaseCase{u"\u01C6", u"\u01C4"},               // dz with caron: one letter
+        UpperCaseCase{u"\uFEFF\uFEFFa", u"\uFEFF\uFEFFA"}, // zero-width no-break space
+        UpperCaseCase{u"\U00010428", u"\U00010400"},       // outside the 16-bit plane
+        UpperCaseCase{u"\xD801"
+                      u"a",
+                      u"\xD801"
+                      u"A"})); // a lone surrogate stays
 
 // The default locale stands in for the user's, which the program reads from the environment.
 class InTurkish : public ::testing::Test {
