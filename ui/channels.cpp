@@ -1,5 +1,6 @@
 #include "ui/channels.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/picture_density.h"
 #include "ui/layout.h"
 #include "ui/window_placement.h"
@@ -10,7 +11,7 @@ Channels::Channels(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(layout::kSplashTitle);
     setFixedSize(layout::kSplashClientSize);
-    setCursor(Qt::WaitCursor);
+    platform::show_busy_pointer(*this);
     centre_on_screen(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/heartsum.h"
 
 #include "platform/error_boundary.h"
+#include "platform/maximise_guard.h"
 #include "platform/picture_density.h"
 #include "platform/text_box.h"
 #include "ui/layout.h"
@@ -104,6 +105,7 @@ Heartsum::Heartsum(CalcState& state, QWidget* parent)
     set_tab_order();
     ime->setFocus(); // the typing cursor waits in the first name box when the window opens
     connect_handlers();
+    platform::keep_fixed_size_when_maximised(*this);
     centre_on_screen(*this);
 }
 
