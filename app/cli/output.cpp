@@ -1,9 +1,10 @@
 #include "app/cli/output.h"
 
+#include "app/cli/descriptor_io.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -51,12 +52,10 @@ void Output::flush(bool force) {
 
 void Output::write_all(std::string_view bytes) {
     while (!bytes.empty() && error_ == 0) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = write_waiting(fd_, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno != EINTR) {
-                error_ = errno;
-            }
-            continue;
+            error_ = errno;
+            return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
