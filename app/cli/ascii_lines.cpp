@@ -7,54 +7,67 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace cli {
 namespace {
 
-enum Flag : std::uint8_t {
+enum Flag : std::uint32_t {
     kGiven = 1,      // not a blank
     kForbidden = 2,  // its code is not accepted
     kTab = 4,        // a second tab makes the line malformed
     kGeneralWay = 8, // beyond ASCII, or its upper case is not one character
 };
+constexpr unsigned kFlagShift = 16;
+constexpr std::uint32_t kValueMask = 0xFFFF;
+// The most that one character adds to a name's sum, by core's own rules.
+constexpr int kHighestValue = [] {
+    int highest = 0;
+    for (int code = 0; code <= std::numeric_limits<std::int16_t>::max(); ++code) {
+        if (core::is_accepted_code(static_cast<std::int16_t>(code))) {
+            highest = std::max<int>(highest, core::letter_value(static_cast<std::int16_t>(code)));
+        }
+    }
+    return highest;
+}();
+constexpr int kHighestSum = kHighestValue * static_cast<int>(core::kNameMaxLength);
+// No name within a box's length can carry its sum into the flags.
+static_assert(kHighestSum <= static_cast<int>(kValueMask));
 
 } // namespace
 
 AsciiLines::AsciiLines() {
     const platform::AsciiNameCodes codes;
-    int highest_value = 0;
     for (std::size_t byte = 0; byte < bytes_.size(); ++byte) {
         const std::int16_t code = codes.code(static_cast<unsigned char>(byte));
         if (code < 0) {
-            bytes_[byte] = {.value = 0, .flags = kGeneralWay};
+            bytes_[byte] = std::uint32_t{kGeneralWay} << kFlagShift;
             continue;
         }
         const bool accepted = core::is_accepted_code(code);
         const std::int16_t value = accepted ? core::letter_value(code) : 0;
-        highest_value = std::max<int>(highest_value, value);
-        bytes_[byte] = {
-            .value = static_cast<std::uint8_t>(value),
-            .flags =
-                static_cast<std::uint8_t>((code != core::kBlankCode ? kGiven : 0) |
-                                          (accepted ? 0 : kForbidden) | (byte == '\t' ? kTab : 0)),
-        };
+        const std::uint32_t flags = (code != core::kBlankCode ? kGiven : 0u) |
+                                    (accepted ? 0u : kForbidden) | (byte == '\t' ? kTab : 0u);
+        bytes_[byte] = static_cast<std::uint32_t>(value) | flags << kFlagShift;
     }
-    const int highest_sum = highest_value * static_cast<int>(core::kNameMaxLength);
-    number_by_sum_.resize(static_cast<std::size_t>(highest_sum) + 1);
-    for (int sum = 0; sum <= highest_sum; ++sum) {
+    number_by_sum_.resize(kHighestSum + 1);
+    for (int sum = 0; sum <= kHighestSum; ++sum) {
         number_by_sum_[static_cast<std::size_t>(sum)] =
             core::reduce_to_digit(static_cast<std::int16_t>(sum)).work_value;
     }
 }
 
 AsciiLines::Scan AsciiLines::scan(const char* begin, const char* end) const {
-    Scan scan{.length = static_cast<std::size_t>(end - begin)};
+    std::uint32_t added = 0;
+    std::uint32_t ored = 0;
     for (const char* at = begin; at != end; ++at) {
-        const Byte byte = bytes_[static_cast<unsigned char>(*at)];
-        scan.sum += byte.value;
-        scan.flags |= byte.flags;
+        const std::uint32_t entry = bytes_[static_cast<unsigned char>(*at)];
+        added += entry;
+        ored |= entry;
     }
-    return scan;
+    return {.sum = added & kValueMask,
+            .flags = ored >> kFlagShift,
+            .length = static_cast<std::size_t>(end - begin)};
 }
 
 std::optional<PairResult> AsciiLines::judge(std::string_view line) const {

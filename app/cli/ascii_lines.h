@@ -31,11 +31,10 @@ private:
     };
     Scan scan(const char* begin, const char* end) const;
 
-    struct Byte {
-        std::uint8_t value; // 0 unless accepted
-        std::uint8_t flags;
-    };
-    std::array<Byte, 256> bytes_{};
+    // A byte's letter value in the low 16 bits and its flags above them, so that one addition
+    // and one or a byte gather both: the sum of a name within a box's length stays far below
+    // the flags, and the flags are read from the or.
+    std::array<std::uint32_t, 256> bytes_{};
     std::vector<std::int16_t> number_by_sum_; // every sum a name of a box's length can reach
 };
 
