@@ -1,6 +1,5 @@
 #include "app/cli/batch.h"
 
-#include "app/cli/ascii_lines.h"
 #include "app/cli/output.h"
 #include "core/verdicts.h"
 
@@ -150,10 +149,9 @@ PairResult evaluate_line(const Line& line, PairEvaluator& evaluator) {
 }
 
 std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat format,
-                                      PairEvaluator& evaluator) {
-    LineReader reader(input_fd);
-    Output out(output_fd);
-    const AsciiLines ascii_lines;
+                                      LineJudge& judge, std::size_t buffer_size) {
+    LineReader reader(input_fd, buffer_size);
+    Output out(output_fd, buffer_size);
     const LineForms forms(format);
     LineNumber number;
     bool first_line = true;
@@ -163,16 +161,9 @@ std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat f
         if (std::exchange(first_line, false) && named.text.starts_with(kByteOrderMark)) {
             named.text.remove_prefix(kByteOrderMark.size());
         }
-        std::optional<PairResult> result;
-        if (named.held) {
-            result = ascii_lines.judge(named.text);
-        }
-        if (!result) {
-            result = evaluate_line(named, evaluator);
-        }
         out.append(forms.prefix());
         out.append(number.text());
-        out.append(forms.ending(*result));
+        out.append(forms.ending(judge.judge(named)));
         out.flush();
         return !out.failed();
     };

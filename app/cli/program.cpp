@@ -43,8 +43,8 @@ int run_batch_command(const Command& command, int input_fd, int output_fd, int e
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
         return ExitStatus::InputOutput;
     }
-    PairEvaluator evaluator;
-    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, evaluator);
+    LineJudge judge;
+    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, judge);
     if (from_file) {
         ::close(fd);
     }
