@@ -2,16 +2,15 @@
 
 #include "app/cli/descriptor_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace cli {
 
 void LineShape::add(std::string_view piece) {
-    for (const char byte : piece) {
-        tabs_ += byte == '\t' ? 1 : 0;
-        utf8_.add(static_cast<std::uint8_t>(byte));
-    }
+    tabs_ += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\t'));
+    utf8_.add(piece);
 }
 
 LineReader::LineReader(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity) {}
