@@ -60,9 +60,12 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { printf "%.4f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Runs pipelines A and B in turn, $runs times each, and prints "median-A median-B".
+# Runs pipelines A and B in turn, $runs times each after one round not counted, and prints
+# "median-A median-B".
 side_by_side() {
     local a_times="" b_times=""
+    bash -c "$1"
+    bash -c "$2"
     for _ in $(seq "$runs"); do
         a_times+="$(seconds_of "$1")"$'\n'
         b_times+="$(seconds_of "$2")"$'\n'
@@ -82,6 +85,7 @@ for count in 100000 1000000 10000000; do
     generate "$count" "" "$work/pairs-$count.txt"
 done
 generate 1000000 accented "$work/accented.txt"
+sync # so that writing the inputs back does not slow what is measured
 
 input=$work/pairs-1000000.txt
 echo "Input: 1,000,000 pairs, $(du -m "$input" | cut -f1) MB, from a file, output through a pipe;" \
@@ -89,6 +93,7 @@ echo "Input: 1,000,000 pairs, $(du -m "$input" | cut -f1) MB, from a file, outpu
 ascii_tabs=""
 for form in "--batch" "--batch --json"; do
     "$cli" $form <"$input" >"$work/out"
+    sync
     read -r cli_seconds floor_seconds < <(side_by_side \
         "$cli $form <$input | cat >/dev/null" "cat $work/out | cat >/dev/null")
     [[ $form == --batch ]] && ascii_tabs=$cli_seconds
