@@ -38,7 +38,7 @@ private:
     PairEvaluator general_;
 };
 
-inline constexpr std::size_t kBatchBufferSize = std::size_t{1} << 20;
+inline constexpr std::size_t kBatchBufferSize = std::size_t{1} << 18;
 
 // Reads pairs of names, one pair a line with a tab between the names, and writes one result
 // line for every input line, in order. Stops at the first failed read or write. A smaller
