@@ -3,6 +3,7 @@
 #include "core/letter_values.h"
 #include "core/name_number.h"
 #include "core/name_pair.h"
+#include "core/verdicts.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -50,6 +51,12 @@ AsciiLines::AsciiLines() {
                                     (accepted ? 0u : kForbidden) | (byte == '\t' ? kTab : 0u);
         bytes_[byte] = static_cast<std::uint32_t>(value) | flags << kFlagShift;
     }
+    for (std::int16_t first = 1; first <= 9; ++first) {
+        for (std::int16_t second = 1; second <= 9; ++second) {
+            verdicts_[static_cast<std::size_t>((first - 1) * 9 + (second - 1))] =
+                core::verdict_for(first, second).value();
+        }
+    }
     number_by_sum_.resize(kHighestSum + 1);
     for (int sum = 0; sum <= kHighestSum; ++sum) {
         number_by_sum_[static_cast<std::size_t>(sum)] =
@@ -96,9 +103,14 @@ std::optional<PairResult> AsciiLines::judge(std::string_view line) const {
     if (((first.flags | second.flags) & kForbidden) != 0) {
         return PairResult{.status = PairStatus::Rejected};
     }
-    return PairResult{.status = PairStatus::Ok,
-                      .first = number_by_sum_[first.sum],
-                      .second = number_by_sum_[second.sum]};
+    const std::int16_t first_number = number_by_sum_[first.sum];
+    const std::int16_t second_number = number_by_sum_[second.sum];
+    return PairResult{
+        .status = PairStatus::Ok,
+        .first = first_number,
+        .second = second_number,
+        .verdict =
+            verdicts_[static_cast<std::size_t>((first_number - 1) * 9 + (second_number - 1))]};
 }
 
 } // namespace cli
