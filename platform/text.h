@@ -24,27 +24,14 @@ std::vector<std::int16_t> ansi_codes(const QString& text);
 // The codes of a name as the window values it: upper case, then one code per UTF-16 unit.
 std::vector<std::int16_t> name_codes(const QString& name);
 
-// name_codes for ASCII names without building a QString: a table made once from upper_case and
-// the code page for the locale of the moment it is made.
+// name_codes for ASCII characters without building a QString: a table made once from upper_case
+// and the code page for the locale of the moment it is made.
 class AsciiNameCodes {
 public:
     AsciiNameCodes();
 
-    // The codes of `name`, written to `codes` (which must be as long as the name); false when
-    // a byte is not ASCII or its upper case is not a single UTF-16 unit, and the caller must
-    // take the general way.
-    bool encode(std::string_view name, std::int16_t* codes) const {
-        for (const char byte : name) {
-            const auto unit = static_cast<unsigned char>(byte);
-            if (unit >= codes_.size() || codes_[unit] < 0) {
-                return false;
-            }
-            *codes++ = codes_[unit];
-        }
-        return true;
-    }
-
-    // The code of an ASCII byte's upper case, or -1 when it is not a single UTF-16 unit.
+    // The code of an ASCII byte's upper case; -1 for a byte beyond ASCII, or when the upper case
+    // is not a single UTF-16 unit, and the caller must take the general way.
     std::int16_t code(unsigned char byte) const { return byte < codes_.size() ? codes_[byte] : -1; }
 
 private:

@@ -61,8 +61,8 @@ TEST_F(InTurkish, TheDottedIFollowsTheLocale) {
 void expect_table_agrees_for_every_ascii_character() {
     const platform::AsciiNameCodes table;
     for (char character = 0; character >= 0; ++character) {
-        std::int16_t code = 0;
-        if (table.encode(std::string_view(&character, 1), &code)) {
+        const std::int16_t code = table.code(static_cast<unsigned char>(character));
+        if (code >= 0) {
             EXPECT_EQ(std::vector{code}, platform::name_codes(QString(QChar(character))))
                 << static_cast<int>(character);
         }
@@ -72,18 +72,14 @@ void expect_table_agrees_for_every_ascii_character() {
 TEST(AsciiNameCodes, AgreeWithTheGeneralWay) {
     expect_table_agrees_for_every_ascii_character();
     const platform::AsciiNameCodes table;
-    std::int16_t codes[5] = {};
-    ASSERT_TRUE(table.encode("Ana ?", codes));
-    EXPECT_EQ(std::vector<std::int16_t>(codes, codes + 5),
-              (std::vector<std::int16_t>{65, 78, 65, 32, 63}));
-    EXPECT_FALSE(table.encode("\xC3\xA9", codes)); // UTF-8 e acute: not ASCII
+    EXPECT_EQ(table.code('a'), 65);
+    EXPECT_EQ(table.code('?'), 63);
+    EXPECT_EQ(table.code(0xC3), -1); // the lead byte of a UTF-8 character: not ASCII
 }
 
 TEST_F(InTurkish, AsciiNameCodesAgreeWithTheGeneralWay) {
     expect_table_agrees_for_every_ascii_character();
-    std::int16_t code = 0;
-    ASSERT_TRUE(platform::AsciiNameCodes().encode("i", &code));
-    EXPECT_EQ(code, 63); // capital I with dot: not in the code page
+    EXPECT_EQ(platform::AsciiNameCodes().code('i'), 63); // capital I with dot: not in the code page
 }
 
 std::string utf8_of(char32_t character) {
