@@ -2,14 +2,18 @@
 
 #include "app/cli/descriptor_io.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace cli {
 
 void LineShape::add(std::string_view piece) {
-    tabs_ += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\t'));
+    // A line holds a tab or two, so memchr from one to the next beats looking at every byte.
+    for (const char *at = piece.data(), *const end = at + piece.size();
+         (at = static_cast<const char*>(std::memchr(at, '\t', static_cast<std::size_t>(end - at))));
+         ++at) {
+        ++tabs_;
+    }
     utf8_.add(piece);
 }
 
