@@ -155,10 +155,10 @@ void check_line(std::size_t number, std::string_view line, std::string_view tabs
         check_against_single_pair(line, fields, evaluator);
     }
     if (fields[1] == "ok") {
+        require(fields[2].size() == 1 && fields[3].size() == 1, "a number of two digits", tabs);
         const auto first = static_cast<std::int16_t>(fields[2][0] - '0');
         const auto second = static_cast<std::int16_t>(fields[3][0] - '0');
-        require(fields[2].size() == 1 && fields[3].size() == 1 &&
-                    fields[4] == core::verdict_for(first, second).value_or("none"),
+        require(fields[4] == core::verdict_for(first, second).value_or("none"),
                 "numbers and verdict do not belong together", tabs);
     }
 }
