@@ -33,10 +33,12 @@ async function fileFor(root, url) {
   return info?.isFile() ? { file, info } : null;
 }
 
-// Resolves to { url, close() } once the server listens.
+// Resolves to { url, requestCount(), close() } once the server listens.
 export function startServer(root, port = 0) {
   const folder = path.resolve(root);
+  let requests = 0;
   const server = createServer(async (request, response) => {
+    requests += 1;
     const found = request.method === 'GET' || request.method === 'HEAD'
       ? await fileFor(folder, request.url) : null;
     if (!found) {
@@ -62,6 +64,7 @@ export function startServer(root, port = 0) {
     server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
+        requestCount: () => requests,
         close: () => new Promise((done) => {
           server.closeAllConnections?.();
           server.close(done);

@@ -2,45 +2,27 @@
 // it; a move over the bare surface (or over GO while it is locked) brings back all four normal
 // pictures; moves over the name boxes and the report change nothing. While a mouse button is
 // held, every move goes to wherever it was pressed. Touch has no hover: it only taps.
+// Both pictures of a button are in the page from the start, so a hover asks the network nothing.
 
 // In the order a move over the bare surface restores them.
-const BUTTONS = [
-  { id: 'Calculate', normal: 'GO1', lit: 'GO2' },
-  { id: 'pvorn', normal: 'VORN-1', lit: 'VORN-2' },
-  { id: 'reset', normal: 'RESET1', lit: 'RESET2' },
-  { id: 'based', normal: 'BASEDON1', lit: 'BASEDON2' },
-];
+const BUTTON_IDS = ['Calculate', 'pvorn', 'reset', 'based'];
 
 const SURFACE = 'surface';
 const NOBODY = 'nobody';
 
-function showPicture(img, name) {
-  if (img.dataset.picture === name) {
-    return;
+function showLit(button, lit) {
+  if (button.lit.hidden === !lit) {
+    return; // already showing it: pointer moves come many a second
   }
-  img.dataset.picture = name;
-  img.srcset = `IMAGE/${name}.JPG 1x, IMAGE/${name}@2x.JPG 2x`;
-  img.src = `IMAGE/${name}.JPG`;
-}
-
-// Loads the lit pictures at the density the browser picks, so a hover asks the network nothing.
-function preloadLitPictures() {
-  return BUTTONS.map(({ lit }) => {
-    const img = new Image();
-    img.srcset = `IMAGE/${lit}.JPG 1x, IMAGE/${lit}@2x.JPG 2x`;
-    img.src = `IMAGE/${lit}.JPG`;
-    return img;
-  });
+  button.normal.hidden = lit;
+  button.lit.hidden = !lit;
 }
 
 export function installHover(view) {
-  const buttons = BUTTONS.map((button) => {
-    const element = view.querySelector(`#${button.id}`);
-    const img = element.tagName === 'IMG' ? element : element.querySelector('img');
-    img.dataset.picture = button.normal;
-    return { ...button, element, img };
+  const buttons = BUTTON_IDS.map((id) => {
+    const element = view.querySelector(`#${id}`);
+    return { element, normal: element.querySelector('img.normal'), lit: element.querySelector('img.lit') };
   });
-  const preloaded = preloadLitPictures();
 
   const receiverOf = (target) => {
     if (!(target instanceof Element) || !view.contains(target)) {
@@ -55,21 +37,17 @@ export function installHover(view) {
   };
 
   let grab = null; // where the held mouse button was pressed
-  const onMove = (event) => {
+  document.addEventListener('pointermove', (event) => {
     if (event.pointerType === 'touch') {
       return;
     }
     const receiver = grab ? grab.receiver : receiverOf(event.target);
     if (receiver === SURFACE) {
-      for (const button of buttons) {
-        showPicture(button.img, button.normal);
-      }
+      buttons.forEach((button) => showLit(button, false));
     } else if (receiver !== NOBODY) {
-      showPicture(receiver.img, receiver.lit);
+      showLit(receiver, true);
     }
-  };
-
-  document.addEventListener('pointermove', onMove);
+  });
   view.addEventListener('pointerdown', (event) => {
     if (event.pointerType !== 'touch') {
       grab = { receiver: receiverOf(event.target) };
@@ -80,5 +58,4 @@ export function installHover(view) {
   };
   window.addEventListener('pointerup', release);
   window.addEventListener('pointercancel', release);
-  return { preloaded };
 }
