@@ -33,10 +33,11 @@ async function fileFor(root, url) {
   return info?.isFile() ? { file, info } : null;
 }
 
-// Resolves to { url, requestCount(), close() } once the server listens.
+// Resolves to { url, requestCount(), bodyBytes(), close() } once the server listens.
 export function startServer(root, port = 0) {
   const folder = path.resolve(root);
   let requests = 0;
+  let bodyBytes = 0;
   const server = createServer(async (request, response) => {
     requests += 1;
     const found = request.method === 'GET' || request.method === 'HEAD'
@@ -45,18 +46,25 @@ export function startServer(root, port = 0) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    const modified = new Date(found.info.mtime.toUTCString()); // whole seconds, as the header
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (since >= modified.getTime()) {
+      response.writeHead(304, { 'Last-Modified': modified.toUTCString() }).end();
+      return;
+    }
     const type = TYPES[path.extname(found.file).toLowerCase()] ?? 'application/octet-stream';
     response.writeHead(200, {
       'Content-Type': type,
       'Content-Length': found.info.size,
       'Cache-Control': 'no-cache',
-      'Last-Modified': found.info.mtime.toUTCString(),
+      'Last-Modified': modified.toUTCString(),
       'X-Content-Type-Options': 'nosniff',
     });
     if (request.method === 'HEAD') {
       response.end();
       return;
     }
+    bodyBytes += found.info.size;
     createReadStream(found.file).pipe(response);
   });
   return new Promise((resolve, reject) => {
@@ -65,6 +73,7 @@ export function startServer(root, port = 0) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         requestCount: () => requests,
+        bodyBytes: () => bodyBytes,
         close: () => new Promise((done) => {
           server.closeAllConnections?.();
           server.close(done);

@@ -27,32 +27,25 @@ function sizes(names) {
   return `${kilobytes(raw)} raw, ${kilobytes(gzipped)} gzipped`;
 }
 
-// Bytes on the wire for one fresh visit until the main view shows, and those the service worker
-// fetches for the offline copy, which it does in the background.
-async function firstViewBytes(browser, url, scale) {
+// Bytes on the wire for one fresh visit until the main view shows (headers included), and the
+// bodies the server sends in all, the service worker's offline copy included, which it fetches
+// in the background.
+async function firstViewBytes(browser, server, scale) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
   const session = await page.createCDPSession();
   await session.send('Network.enable');
-  let page_bytes = 0;
-  session.on('Network.loadingFinished', (event) => { page_bytes += event.encodedDataLength; });
-  let worker_bytes = 0;
-  browser.on('targetcreated', async (target) => {
-    if (target.type() !== 'service_worker') {
-      return;
-    }
-    const worker = await target.createCDPSession();
-    await worker.send('Network.enable');
-    worker.on('Network.loadingFinished', (event) => { worker_bytes += event.encodedDataLength; });
-  });
-  await page.goto(url, { waitUntil: 'load' });
+  let pageBytes = 0;
+  session.on('Network.loadingFinished', (event) => { pageBytes += event.encodedDataLength; });
+  const servedBefore = server.bodyBytes();
+  await page.goto(server.url, { waitUntil: 'load' });
   await waitForMainView(page);
-  const view = page_bytes;
+  const view = pageBytes;
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForNetworkIdle({ idleTime: 500 });
   await context.close();
-  return { view, worker: worker_bytes };
+  return { view, served: server.bodyBytes() - servedBefore };
 }
 
 async function splashPaint(browser, url) {
@@ -73,37 +66,42 @@ async function splashPaint(browser, url) {
   return paints;
 }
 
-// GO with both names, then RESET, many times: the click handler alone, and up to the next frame.
+// GO with both names, then RESET: the mean of many in a row (the page's clock is too coarse for
+// one), and the time from GO to the next frame that shows the report.
 async function goToReport(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url, { waitUntil: 'load' });
   await waitForMainView(page);
   const figures = await page.evaluate(async (runs) => {
-    const go = document.getElementById('Calculate');
-    const reset = document.getElementById('reset');
-    const report = document.getElementById('report');
-    const handler = [];
-    const frame = [];
+    const byId = (id) => document.getElementById(id);
+    const fill = () => {
+      byId('ime').value = 'Ana Horvat';
+      byId('prezime').value = 'Marko Kovac';
+    };
+    const start = performance.now();
     for (let i = 0; i < runs; i += 1) {
-      document.getElementById('ime').value = 'Ana Horvat';
-      document.getElementById('prezime').value = 'Marko Kovac';
-      const start = performance.now();
-      go.click();
-      handler.push(performance.now() - start);
-      if (report.textContent === '') {
+      fill();
+      byId('Calculate').click();
+      byId('reset').click();
+    }
+    const meanGoAndReset = (performance.now() - start) / runs;
+    const frames = [];
+    for (let i = 0; i < 30; i += 1) {
+      fill();
+      const goAt = performance.now();
+      byId('Calculate').click();
+      await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+      frames.push(performance.now() - goAt);
+      if (byId('report').textContent === '') {
         throw new Error('no report');
       }
-      if (i < 30) {
-        await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
-        frame.push(performance.now() - start);
-      }
-      reset.click();
+      byId('reset').click();
     }
-    return { handler, frame };
-  }, 300);
+    return { meanGoAndReset, frames };
+  }, 2000);
   await context.close();
-  return { handler: median(figures.handler), frame: median(figures.frame) };
+  return { handler: figures.meanGoAndReset, frame: median(figures.frames) };
 }
 
 const server = await startServer(SITE);
@@ -113,9 +111,9 @@ try {
   console.log(`all the page's JavaScript and WebAssembly: ${sizes(['heartsum.wasm', 'heartsum.js',
     'main.js', 'calculation.js', 'flow.js', 'hover.js', 'upper-case.js', 'warning.js', 'sw.js'])}`);
   for (const scale of [1, 2]) {
-    const bytes = await firstViewBytes(browser, server.url, scale);
+    const bytes = await firstViewBytes(browser, server, scale);
     console.log(`first view at device scale ${scale}: ${kilobytes(bytes.view)} transferred; ` +
-      `the service worker's offline copy afterwards: ${kilobytes(bytes.worker)}`);
+      `with the service worker's offline copy, ${kilobytes(bytes.served)} of files served`);
   }
   const paints = [];
   for (let i = 0; i < RUNS; i += 1) {
@@ -125,8 +123,8 @@ try {
     `${median(paints.map((p) => p.contentful)).toFixed(0)} ms, splash picture painted ` +
     `${median(paints.map((p) => p.largest)).toFixed(0)} ms`);
   const go = await goToReport(browser, server.url);
-  console.log(`GO to report (median): ${go.handler.toFixed(3)} ms in the click handler, ` +
-    `${go.frame.toFixed(1)} ms to the next frame`);
+  console.log(`GO to report: ${(go.handler * 1000).toFixed(1)} µs for GO and RESET (mean of ` +
+    `2000), ${go.frame.toFixed(1)} ms from GO to the next frame (median of 30)`);
 } finally {
   await browser.close();
   await server.close();
