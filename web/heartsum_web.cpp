@@ -89,10 +89,13 @@ EMSCRIPTEN_KEEPALIVE const char* heartsum_report() {
     return last_result().report.c_str();
 }
 
-// 0: the warnings' title, 1: the missing-name warning, 2: the forbidden-character warning.
-// NUL-terminated: each is a literal of its own.
+// 0: the warnings' title, 1: the missing-name warning, 2: the forbidden-character warning; an
+// empty text for any other number. NUL-terminated: each is a string literal of its own.
 EMSCRIPTEN_KEEPALIVE const char* heartsum_text(int which) {
-    return kTexts[static_cast<std::size_t>(which) % kTexts.size()].data();
+    if (which < 0 || static_cast<std::size_t>(which) >= kTexts.size()) {
+        return "";
+    }
+    return kTexts[static_cast<std::size_t>(which)].data();
 }
 
 EMSCRIPTEN_KEEPALIVE int heartsum_name_max_length() {

@@ -126,6 +126,27 @@ test('the report in the page equals heartsum-cli\'s for the same names', async (
   await context.close();
 });
 
+test('the WebAssembly calculation reports an overflow, and the texts come from core', async () => {
+  const { context, page } = await mainView();
+  const results = await page.evaluate(async () => {
+    const { loadCalculation } = await import('./calculation.js');
+    const calculation = await loadCalculation();
+    // 521 question marks are worth 63 each: 32823 leaves the 16-bit range.
+    const long = (count) => '?'.repeat(count);
+    return {
+      overflow: calculation.evaluate(long(521), 'ANA'),
+      justInRange: calculation.evaluate(long(520), 'ANA').outcome,
+      texts: calculation.texts,
+      nameMaxLength: calculation.nameMaxLength,
+    };
+  });
+  assert.deepEqual(results.overflow, { outcome: 'overflowed', firstNumber: 0, secondNumber: 0, report: '' });
+  assert.equal(results.justInRange, 'valued');
+  assert.deepEqual(results.texts, { title: TITLE, missingNames: MISSING_NAMES, forbiddenCharacter: FORBIDDEN_CHARACTER });
+  assert.equal(results.nameMaxLength, 25);
+  await context.close();
+});
+
 test('each warning is a modal box with the window\'s title and text that empties both boxes', async (t) => {
   const cases = [
     { name: 'a missing first name', first: '', second: 'mary', text: MISSING_NAMES, stop: true, shownWhileOpen: ['', 'mary'] },
