@@ -342,13 +342,39 @@ test('typing and GO make no network request', async () => {
   await context.close();
 });
 
-test('after the first visit the page reloads and calculates with the network off', async () => {
+test('the page keeps to its own origin: no inline script runs, no cookie, no other address', async () => {
+  const requested = [];
+  const { context, page, errors } = await mainView({
+    beforeLoad: (p) => p.on('request', (request) => requested.push(new URL(request.url()).origin)),
+  });
+  const inline = await page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', (event) => resolve(event.violatedDirective), { once: true });
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true;';
+    document.head.append(script);
+  }));
+  assert.equal(inline, 'script-src-elem');
+  assert.equal(await page.evaluate(() => window.inlineRan), undefined);
+  await calculate(page, 'ana', 'marko');
+  assert.deepEqual([...new Set(requested)], [new URL(server.url).origin]);
+  assert.deepEqual(await page.cookies(), []);
+  assert.equal(await page.evaluate(() => document.cookie), '');
+  assert.deepEqual(errors.filter((e) => !e.includes('Content Security Policy')), []);
+  await context.close();
+});
+
+test('the page is installable, and after the first visit it reloads and calculates with the network off', async () => {
   const ownServer = await serveSite();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(ownServer.url, { waitUntil: 'load' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  // A test's own browser context is a private one, where Chromium installs nothing.
+  const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+  assert.deepEqual(errors, [], 'installable: manifest, icons, service worker');
   await ownServer.close();
   await page.setOfflineMode(true);
 
