@@ -10,7 +10,9 @@ function setLocked(go, locked) {
   go.setAttribute('aria-disabled', String(locked));
 }
 
-export function installFlow({ calculation, ime, prezime, go, reset, report, warn, locale, upperCase }) {
+export function installFlow({
+  calculation, ime, prezime, go, reset, report, warn, locale, upperCase,
+}) {
   const resetForm = () => {
     ime.value = '';
     prezime.value = '';

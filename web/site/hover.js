@@ -21,7 +21,9 @@ function showLit(button, lit) {
 export function installHover(view) {
   const buttons = BUTTON_IDS.map((id) => {
     const element = view.querySelector(`#${id}`);
-    return { element, normal: element.querySelector('img.normal'), lit: element.querySelector('img.lit') };
+    const normal = element.querySelector('img.normal');
+    const lit = element.querySelector('img.lit');
+    return { element, normal, lit };
   });
 
   const receiverOf = (target) => {

@@ -61,7 +61,8 @@ async function mainView(options) {
   return opened;
 }
 
-test('the splash shows for three seconds on every load, then the main view with the cursor in the first box', async () => {
+test('the splash shows for three seconds on every load, then the main view, cursor in the '
+  + 'first box', async () => {
   const { context, page, errors } = await openPage(browser, server.url);
   const describe = () => page.evaluate(() => {
     const splash = document.getElementById('Channels');
@@ -142,16 +143,22 @@ test('the WebAssembly calculation reports an overflow, and the texts come from c
   });
   assert.deepEqual(results.overflow, { outcome: 'overflowed', firstNumber: 0, secondNumber: 0, report: '' });
   assert.equal(results.justInRange, 'valued');
-  assert.deepEqual(results.texts, { title: TITLE, missingNames: MISSING_NAMES, forbiddenCharacter: FORBIDDEN_CHARACTER });
+  assert.deepEqual(results.texts, {
+    title: TITLE, missingNames: MISSING_NAMES, forbiddenCharacter: FORBIDDEN_CHARACTER,
+  });
   assert.equal(results.nameMaxLength, 25);
   await context.close();
 });
 
 test('each warning is a modal box with the window\'s title and text that empties both boxes', async (t) => {
   const cases = [
-    { name: 'a missing first name', first: '', second: 'mary', text: MISSING_NAMES, stop: true, shownWhileOpen: ['', 'mary'] },
-    { name: 'a name of blanks only', first: 'ana', second: '   ', text: MISSING_NAMES, stop: true, shownWhileOpen: ['ana', '   '] },
-    { name: 'a forbidden character', first: 'r2d2', second: 'mary', text: FORBIDDEN_CHARACTER, stop: false, shownWhileOpen: ['R2D2', 'MARY'] },
+    // shownWhileOpen: the boxes while the warning is open (upper-cased only when both are given)
+    { name: 'a missing first name', first: '', second: 'mary', text: MISSING_NAMES, stop: true,
+      shownWhileOpen: ['', 'mary'] },
+    { name: 'a name of blanks only', first: 'ana', second: '   ', text: MISSING_NAMES, stop: true,
+      shownWhileOpen: ['ana', '   '] },
+    { name: 'a forbidden character', first: 'r2d2', second: 'mary', text: FORBIDDEN_CHARACTER,
+      stop: false, shownWhileOpen: ['R2D2', 'MARY'] },
   ];
   const { context, page, errors } = await mainView();
   for (const [index, example] of cases.entries()) {
@@ -161,7 +168,9 @@ test('each warning is a modal box with the window\'s title and text that empties
       // GO by Enter in the second box; the focus must come back there.
       await page.keyboard.press('Enter');
       const warning = await openWarning(page);
-      assert.deepEqual(warning, { title: TITLE, text: example.text, stopIcon: example.stop, focusInside: true });
+      assert.deepEqual(warning, {
+        title: TITLE, text: example.text, stopIcon: example.stop, focusInside: true,
+      });
       assert.deepEqual(await boxValues(page), example.shownWhileOpen);
       for (let tab = 0; tab < 4; tab += 1) {
         await page.keyboard.press('Tab');
@@ -240,14 +249,17 @@ test('the pictures follow the screen density: 2x files at a device scale factor 
         beforeLoad: (p) => p.on('request', (r) => requested.push(new URL(r.url()).pathname)),
       });
       await page.hover('#Calculate');
-      const sources = await page.$$eval('.view img', (imgs) => imgs.map((img) => new URL(img.currentSrc).pathname));
+      const sources = await page.$$eval('.view img',
+        (imgs) => imgs.map((img) => new URL(img.currentSrc).pathname));
       for (const source of sources) {
         assert.match(source, scale === 2 ? /@2x\.JPG$/ : /\/[A-Z0-9-]+\.JPG$/);
       }
-      const shownGo = await page.$eval('#Calculate img:not([hidden])', (img) => new URL(img.currentSrc).pathname);
+      const shownGo = await page.$eval('#Calculate img:not([hidden])',
+        (img) => new URL(img.currentSrc).pathname);
       assert.equal(shownGo, `/IMAGE/GO2${scale === 2 ? '@2x' : ''}.JPG`, 'GO lit');
-      const wanted = scale === 2 ? ['/IMAGE/SCREEN@2x.JPG', '/splash@2x.jpg'] : ['/IMAGE/SCREEN.JPG', '/splash.jpg'];
-      const unwanted = scale === 2 ? ['/IMAGE/SCREEN.JPG', '/splash.jpg'] : ['/IMAGE/SCREEN@2x.JPG', '/splash@2x.jpg'];
+      const oneX = ['/IMAGE/SCREEN.JPG', '/splash.jpg'];
+      const twoX = ['/IMAGE/SCREEN@2x.JPG', '/splash@2x.jpg'];
+      const [wanted, unwanted] = scale === 2 ? [twoX, oneX] : [oneX, twoX];
       for (const file of wanted) {
         assert.ok(requested.includes(file), `${file} loaded`);
       }
@@ -285,8 +297,14 @@ test('hover pictures are routed as in the window', async (t) => {
       await moveTo(await centre('#pvorn'));
     }, ['Calculate', 'pvorn']],
     ['the bare surface restores all four', async () => { await lightAll(); await moveTo(await bare()); }, []],
-    ['over a name box nothing changes', async () => { await lightAll(); await moveTo(await centre('#ime')); }, all],
-    ['over the report nothing changes', async () => { await lightAll(); await moveTo(await centre('#report')); }, all],
+    ['over a name box nothing changes', async () => {
+      await lightAll();
+      await moveTo(await centre('#ime'));
+    }, all],
+    ['over the report nothing changes', async () => {
+      await lightAll();
+      await moveTo(await centre('#report'));
+    }, all],
     ['a held button keeps every move', async () => {
       await moveTo(await centre('#reset'));
       await page.mouse.down();
@@ -348,7 +366,8 @@ test('the page keeps to its own origin: no inline script runs, no cookie, no oth
     beforeLoad: (p) => p.on('request', (request) => requested.push(new URL(request.url()).origin)),
   });
   const inline = await page.evaluate(() => new Promise((resolve) => {
-    document.addEventListener('securitypolicyviolation', (event) => resolve(event.violatedDirective), { once: true });
+    const refused = (event) => resolve(event.violatedDirective);
+    document.addEventListener('securitypolicyviolation', refused, { once: true });
     const script = document.createElement('script');
     script.textContent = 'window.inlineRan = true;';
     document.head.append(script);
@@ -363,7 +382,8 @@ test('the page keeps to its own origin: no inline script runs, no cookie, no oth
   await context.close();
 });
 
-test('the page is installable, and after the first visit it reloads and calculates with the network off', async () => {
+test('the page is installable, and after the first visit it reloads and calculates with the '
+  + 'network off', async () => {
   const ownServer = await serveSite();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
