@@ -8,9 +8,11 @@
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
+#   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
 #
 # BUILD_DIR (default build) and BUILD_TYPE (default RelWithDebInfo) choose the build; JOBS the
-# number of parallel jobs. These builds treat warnings as errors.
+# number of parallel jobs; PORT (default 8000) the web edition's port. These builds treat
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -48,6 +50,7 @@ make_package() {
     rm -rf "$package_dir"
     mkdir -p "$package_dir/heartsum"
     tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+        --exclude=./web/tests/node_modules \
         --exclude=./tools/artwork/build -cf - . | tar -xf - -C "$package_dir/heartsum"
     (
         cd "$package_dir/heartsum"
@@ -73,8 +76,13 @@ bench)
     run_benchmarks
     ;;
 package) make_package ;;
+web)
+    tools/install-deps.sh web
+    JOBS=$jobs tools/build-web.sh build-web
+    exec node web/serve.mjs build-web/site "${PORT:-8000}"
+    ;;
 *)
-    echo "usage: $0 build | run | test | bench | package" >&2
+    echo "usage: $0 build | run | test | bench | package | web" >&2
     exit 2
     ;;
 esac
