@@ -8,10 +8,12 @@
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
+#   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
 #   ./dev.sh fuzz      fuzz heartsum-cli's batch for FUZZ_SECONDS (default 600) in build-fuzz/
 #
 # BUILD_DIR (default build) and BUILD_TYPE (default RelWithDebInfo) choose the build; JOBS the
-# number of parallel jobs. These builds treat warnings as errors.
+# number of parallel jobs; PORT (default 8000) the web edition's port. These builds treat
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -49,6 +51,7 @@ make_package() {
     rm -rf "$package_dir"
     mkdir -p "$package_dir/heartsum"
     tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+        --exclude=./web/tests/node_modules \
         --exclude=./tools/artwork/build -cf - . | tar -xf - -C "$package_dir/heartsum"
     (
         cd "$package_dir/heartsum"
@@ -90,9 +93,14 @@ bench)
     run_benchmarks
     ;;
 package) make_package ;;
+web)
+    tools/install-deps.sh web
+    JOBS=$jobs tools/build-web.sh build-web
+    exec node web/serve.mjs build-web/site "${PORT:-8000}"
+    ;;
 fuzz) fuzz ;;
 *)
-    echo "usage: $0 build | run | test | bench | package | fuzz" >&2
+    echo "usage: $0 build | run | test | bench | package | web | fuzz" >&2
     exit 2
     ;;
 esac
