@@ -289,25 +289,40 @@ TEST_F(NonBlockingPipe, OnTheOutput) {
     expect_every_line_answered(out);
 }
 
+// A line at a time, each sent only once the one before is answered: heartsum-cli then finds the
+// pipe empty, time after time, and must wait rather than fail. The wait for an answer has a
+// limit only so that a fault cannot hang the suite.
 TEST_F(NonBlockingPipe, OnTheInput) {
     int to_cli[2];
+    int from_cli[2];
     ASSERT_EQ(pipe2(to_cli, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(from_cli, O_CLOEXEC), 0);
     make_non_blocking(to_cli[0]);
     // Should heartsum-cli end early, the writes below fail instead of ending the tests.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    std::FILE* const output = std::tmpfile();
-    ASSERT_NE(output, nullptr);
     const pid_t child =
-        start_cli({.arguments = {"--batch"}}, to_cli[0], fileno(output), STDERR_FILENO);
+        start_cli({.arguments = {"--batch"}}, to_cli[0], from_cli[1], STDERR_FILENO);
     close(to_cli[0]);
-    write_all(to_cli[1], input); // blocks while heartsum-cli catches up, which it must
+    close(from_cli[1]);
+    constexpr int kRounds = 20;
+    int answered = 0;
+    for (int round = 0; round < kRounds && answered == round; ++round) {
+        if (write(to_cli[1], "ana\tmarko\n", 10) != 10) {
+            break;
+        }
+        pollfd answer{.fd = from_cli[0], .events = POLLIN, .revents = 0};
+        char text[256];
+        if (poll(&answer, 1, 60'000) != 1 || read(from_cli[0], text, sizeof text) <= 0) {
+            break;
+        }
+        ++answered;
+    }
     close(to_cli[1]);
     std::signal(SIGPIPE, previous);
+    EXPECT_EQ(answered, kRounds);
+    EXPECT_EQ(read_all(from_cli[0]), "");
+    close(from_cli[0]);
     EXPECT_EQ(wait_for_cli(child), 0);
-    std::rewind(output);
-    const std::string out = read_all(fileno(output));
-    std::fclose(output);
-    expect_every_line_answered(out);
 }
 
 TEST(Batch, ReadsANamedFile) {
