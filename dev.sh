@@ -8,9 +8,12 @@
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
+#   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
+#   ./dev.sh fuzz      fuzz heartsum-cli's batch for FUZZ_SECONDS (default 600) in build-fuzz/
 #
 # BUILD_DIR (default build) and BUILD_TYPE (default RelWithDebInfo) choose the build; JOBS the
-# number of parallel jobs. These builds treat warnings as errors.
+# number of parallel jobs; PORT (default 8000) the web edition's port. These builds treat
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -48,6 +51,7 @@ make_package() {
     rm -rf "$package_dir"
     mkdir -p "$package_dir/heartsum"
     tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+        --exclude=./web/tests/node_modules \
         --exclude=./tools/artwork/build -cf - . | tar -xf - -C "$package_dir/heartsum"
     (
         cd "$package_dir/heartsum"
@@ -55,6 +59,22 @@ make_package() {
     )
     rm -rf "$package_dir/heartsum"
     echo "Debian package:" "$package_dir"/heartsum_*.deb
+}
+
+# A clang build of its own, under the sanitizers; stops with an error at the first finding, and
+# leaves the input that found it in build-fuzz/. New inputs go to build-fuzz/corpus/, the seeds
+# in tests/fuzz/corpus/ are only read.
+fuzz() {
+    tools/install-deps.sh fuzz
+    if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
+        cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DHEARTSUM_FUZZ=ON -DHEARTSUM_BUILD_TESTS=OFF -DHEARTSUM_BUILD_BENCHMARKS=OFF \
+            -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON
+    fi
+    cmake --build build-fuzz --target batch_fuzzer -j "$jobs"
+    mkdir -p build-fuzz/corpus
+    build-fuzz/tests/fuzz/batch_fuzzer -max_total_time="${FUZZ_SECONDS:-600}" -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
 }
 
 # Each step on its own line: errexit does not reach into a function called as part of `&&`.
@@ -73,8 +93,14 @@ bench)
     run_benchmarks
     ;;
 package) make_package ;;
+web)
+    tools/install-deps.sh web
+    JOBS=$jobs tools/build-web.sh build-web
+    exec node web/serve.mjs build-web/site "${PORT:-8000}"
+    ;;
+fuzz) fuzz ;;
 *)
-    echo "usage: $0 build | run | test | bench | package" >&2
+    echo "usage: $0 build | run | test | bench | package | web | fuzz" >&2
     exit 2
     ;;
 esac
