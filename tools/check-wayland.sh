@@ -218,7 +218,8 @@ program_ended || fail "the program still runs after three clicks on the close bu
 status=0
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"
-grep -qx 'https://www.quillmoor.example/' "$work/opened" 2>/dev/null ||
+# The program starts the opener detached, so on a busy machine it may write after the end.
+wait_until 5 grep -qsx 'https://www.quillmoor.example/' "$work/opened" ||
     fail "the publisher's page was not requested on close"
 echo "   ended with status 0 after asking for https://www.quillmoor.example/"
 echo "PASSED"
