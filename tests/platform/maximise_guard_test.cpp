@@ -7,15 +7,19 @@
 
 namespace {
 
+void show_guarded(QWidget& window) {
+    platform::keep_fixed_size_when_maximised(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
 // A maximise asked of the window system directly, as the title bar Qt draws under Wayland asks
 // it: the offscreen platform, like a compositor, gives the window the screen and then reports
 // the state.
 TEST(MaximiseGuard, BringsAFixedSizeWindowBackToItsSize) {
     QWidget window;
     window.setFixedSize(500, 500);
-    platform::keep_fixed_size_when_maximised(window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    show_guarded(window);
 
     QWindow& handle = *window.windowHandle();
     handle.setWindowStates(Qt::WindowMaximized);
@@ -32,9 +36,7 @@ TEST(MaximiseGuard, BringsAFixedSizeWindowBackToItsSize) {
 TEST(MaximiseGuard, LeavesAResizableWindowMaximised) {
     QWidget window;
     window.resize(300, 200);
-    platform::keep_fixed_size_when_maximised(window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    show_guarded(window);
 
     window.windowHandle()->setWindowStates(Qt::WindowMaximized);
 
