@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Heartsum need; with `package`
 # also those that build and check the Debian package, with `screenshot` those that drive the
-# program for tools/take-screenshot.sh. Only missing packages are installed, so a second run
-# costs a dpkg query and nothing more. Needs root, or sudo.
-# Usage: tools/install-deps.sh [package | screenshot]
+# program for tools/take-screenshot.sh, with `lint` those that check the code's form (clang-format
+# and clang-tidy 14). Only missing packages are installed, so a second run costs a dpkg query and
+# nothing more. Needs root, or sudo.
+# Usage: tools/install-deps.sh [package | screenshot | lint]
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
 case ${1:-} in
 package) packages+=(build-essential debhelper lintian) ;;
 screenshot) packages+=(xdotool imagemagick) ;;
+lint) packages+=(git clang-format clang-tidy) ;;
 esac
 
 missing=()

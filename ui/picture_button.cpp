@@ -28,7 +28,10 @@ void PictureButton::set_picture(QPixmap picture) {
 // the window beneath, as any disabled widget does, so a move over a locked GO restores the
 // pictures.
 bool PictureButton::event(QEvent* event) {
-    return isEnabled() ? QAbstractButton::event(event) : QWidget::event(event);
+    if (isEnabled()) {
+        return QAbstractButton::event(event);
+    }
+    return QWidget::event(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

@@ -93,7 +93,7 @@ public:
 
 private:
     static std::size_t index(std::int16_t first, std::int16_t second) {
-        return static_cast<std::size_t>((first - 1) * 9 + (second - 1));
+        return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
     }
     std::array<std::string, 81> texts_;
 };
