@@ -9,10 +9,12 @@
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
 #   ./dev.sh lint      check the formatting and run the clang-tidy checks (over the dev build)
+#   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
 #
 # PRESET picks one of the builds of CMakePresets.json: dev (the default, in build/), sanitize or
 # release (in build-sanitize/, build-release/). BUILD_DIR and BUILD_TYPE override its folder and
-# build type; JOBS sets the number of parallel jobs. These builds treat warnings as errors.
+# build type; JOBS sets the number of parallel jobs; PORT (default 8000) the web edition's port.
+# These builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -65,6 +67,7 @@ make_package() {
     rm -rf "$package_dir"
     mkdir -p "$package_dir/heartsum"
     tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' \
+        --exclude=./web/tests/node_modules \
         --exclude=./tools/artwork/build -cf - . | tar -xf - -C "$package_dir/heartsum"
     (
         cd "$package_dir/heartsum"
@@ -91,8 +94,13 @@ bench)
     ;;
 package) make_package ;;
 lint) lint ;;
+web)
+    tools/install-deps.sh web
+    JOBS=$jobs tools/build-web.sh build-web
+    exec node web/serve.mjs build-web/site "${PORT:-8000}"
+    ;;
 *)
-    echo "usage: $0 build | run | test | bench | package | lint" >&2
+    echo "usage: $0 build | run | test | bench | package | lint | web" >&2
     exit 2
     ;;
 esac

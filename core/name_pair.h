@@ -12,6 +12,9 @@ namespace core {
 // The most characters a user can type into a name box.
 inline constexpr std::size_t kNameMaxLength = 25;
 
+// The title of every warning the user is shown.
+inline constexpr std::string_view kAttentionTitle = "Heartsum - Attention!";
+
 // What the user is told when a name is missing, and when a name holds a forbidden character.
 inline constexpr std::string_view kMissingNamesWarning = "Insert first and second name!";
 inline constexpr std::string_view kForbiddenCharacterWarning =

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Heartsum need; with `package`
 # also those that build and check the Debian package, with `screenshot` those that drive the
-# program for tools/take-screenshot.sh, with `lint` those that check the code's form (clang-format
-# and clang-tidy 14). Only missing packages are installed, so a second run costs a dpkg query and
-# nothing more. Needs root, or sudo.
-# Usage: tools/install-deps.sh [package | screenshot | lint]
+# program for tools/take-screenshot.sh, with `web` those that build the web edition and run its
+# browser tests, with `lint` those that check the code's form (clang-format and clang-tidy 14).
+# Only missing packages are installed, so a second run costs a dpkg query and nothing more.
+# Needs root, or sudo.
+# Usage: tools/install-deps.sh [package | screenshot | web | lint]
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,11 @@ packages=(
 case ${1:-} in
 package) packages+=(build-essential debhelper lintian) ;;
 screenshot) packages+=(xdotool imagemagick) ;;
+web)
+    # A node from elsewhere (NodeSource) brings its own npm, which Debian's npm would conflict with.
+    packages+=(emscripten nodejs chromium python3 python3-fonttools python3-brotli)
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
 lint) packages+=(git clang-format clang-tidy) ;;
 esac
 

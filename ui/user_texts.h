@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/name_pair.h"
+
 #include <QString>
 
 // The texts the windows show or tell assistive tools, apart from the numerology's own.
@@ -7,8 +9,8 @@ namespace user_texts {
 
 inline const QString kMainWindowTitle = QStringLiteral("Heartsum by Quillmoor");
 inline const QString kSplashWindowTitle = QStringLiteral("Heartsum 1.0");
-// The title of every warning the program gives.
-inline const QString kMessageTitle = QStringLiteral("Heartsum - Attention!");
+// The title of every warning the program gives, kept in core with the warnings themselves.
+inline const QString kMessageTitle = QString::fromLatin1(core::kAttentionTitle);
 
 // The layout's own texts of the name boxes, emptied before the user sees them.
 inline const QString kFirstNameBoxText = QStringLiteral("Enter first name");

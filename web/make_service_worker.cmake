@@ -1,0 +1,16 @@
+# Writes the site's service worker from its template: the list of every file of the site, and a
+# cache name made from their contents. Run at build time with -D SITE_DIR=... -D TEMPLATE=...
+file(GLOB_RECURSE files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(contents "")
+set(entries "  './',\n")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE_DIR}/${name} digest)
+    string(APPEND contents "${name} ${digest}\n")
+    string(APPEND entries "  './${name}',\n")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 HEARTSUM_CACHE_VERSION)
+set(HEARTSUM_SITE_FILES "${entries}")
+configure_file(${TEMPLATE} ${SITE_DIR}/sw.js @ONLY)

@@ -1,0 +1,41 @@
+// The calculation: core/ compiled to WebAssembly. Names go in as their UTF-16 units, upper-cased;
+// the outcome, both numbers and the report come out. No numerology lives on this side.
+import createCore from './heartsum.js';
+
+const OUTCOMES = ['missing', 'rejected', 'valued', 'overflowed'];
+const TEXT_TITLE = 0;
+const TEXT_MISSING_NAMES = 1;
+const TEXT_FORBIDDEN_CHARACTER = 2;
+
+function writeName(core, which, name) {
+  const address = core._heartsum_name_buffer(which, name.length);
+  const units = core.HEAPU16; // taken after the call: a grown memory gets a new view
+  for (let i = 0; i < name.length; i += 1) {
+    units[address / 2 + i] = name.charCodeAt(i);
+  }
+}
+
+export async function loadCalculation() {
+  const core = await createCore();
+  const text = (which) => core.UTF8ToString(core._heartsum_text(which));
+  return {
+    nameMaxLength: core._heartsum_name_max_length(),
+    texts: {
+      title: text(TEXT_TITLE),
+      missingNames: text(TEXT_MISSING_NAMES),
+      forbiddenCharacter: text(TEXT_FORBIDDEN_CHARACTER),
+    },
+    // outcome is 'missing', 'rejected', 'valued' or 'overflowed'; report is '' when none.
+    evaluate(first, second) {
+      writeName(core, 0, first);
+      writeName(core, 1, second);
+      const outcome = OUTCOMES[core._heartsum_evaluate()];
+      return {
+        outcome,
+        firstNumber: core._heartsum_first_number(),
+        secondNumber: core._heartsum_second_number(),
+        report: core.UTF8ToString(core._heartsum_report()),
+      };
+    },
+  };
+}

@@ -1,0 +1,131 @@
+// Figures of the web edition, measured in Debian's Chromium against the built site on
+// 127.0.0.1 (not a test: tools/measure-web.sh runs it). Prints one line per figure.
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { launchBrowser, SITE, waitForMainView } from './browser-harness.mjs';
+import { startServer } from '../serve.mjs';
+
+const RUNS = Number(process.env.RUNS ?? 15);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kilobytes = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
+
+function sizes(names) {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of names) {
+    const bytes = readFileSync(path.join(SITE, name));
+    raw += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+  }
+  return `${kilobytes(raw)} raw, ${kilobytes(gzipped)} gzipped`;
+}
+
+// Bytes on the wire for one fresh visit until the main view shows (headers included), and the
+// bodies the server sends in all, the service worker's offline copy included, which it fetches
+// in the background.
+async function firstViewBytes(browser, server, scale) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  let pageBytes = 0;
+  session.on('Network.loadingFinished', (event) => { pageBytes += event.encodedDataLength; });
+  const servedBefore = server.bodyBytes();
+  await page.goto(server.url, { waitUntil: 'load' });
+  await waitForMainView(page);
+  const view = pageBytes;
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForNetworkIdle({ idleTime: 500 });
+  await context.close();
+  return { view, served: server.bodyBytes() - servedBefore };
+}
+
+async function splashPaint(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(url, { waitUntil: 'load' });
+  const paints = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list) => {
+      const last = list.getEntries().at(-1);
+      resolve({
+        contentful: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+        largest: last.startTime,
+      });
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  }));
+  await context.close();
+  return paints;
+}
+
+// GO with both names, then RESET: the mean of many in a row (the page's clock is too coarse for
+// one), and the time from GO to the next frame that shows the report.
+async function goToReport(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForMainView(page);
+  const figures = await page.evaluate(async (runs) => {
+    const byId = (id) => document.getElementById(id);
+    const fill = () => {
+      byId('ime').value = 'Ana Horvat';
+      byId('prezime').value = 'Marko Kovac';
+    };
+    const start = performance.now();
+    for (let i = 0; i < runs; i += 1) {
+      fill();
+      byId('Calculate').click();
+      byId('reset').click();
+    }
+    const meanGoAndReset = (performance.now() - start) / runs;
+    const frames = [];
+    for (let i = 0; i < 30; i += 1) {
+      fill();
+      const goAt = performance.now();
+      byId('Calculate').click();
+      await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+      frames.push(performance.now() - goAt);
+      if (byId('report').textContent === '') {
+        throw new Error('no report');
+      }
+      byId('reset').click();
+    }
+    return { meanGoAndReset, frames };
+  }, 2000);
+  await context.close();
+  return { handler: figures.meanGoAndReset, frame: median(figures.frames) };
+}
+
+const server = await startServer(SITE);
+const browser = await launchBrowser();
+try {
+  console.log(`calculation (heartsum.wasm + heartsum.js): ${sizes(['heartsum.wasm', 'heartsum.js'])}`);
+  console.log(`all the page's JavaScript and WebAssembly: ${sizes(['heartsum.wasm', 'heartsum.js',
+    'main.js', 'calculation.js', 'flow.js', 'hover.js', 'upper-case.js', 'warning.js', 'sw.js'])}`);
+  for (const scale of [1, 2]) {
+    const bytes = await firstViewBytes(browser, server, scale);
+    console.log(`first view at device scale ${scale}: ${kilobytes(bytes.view)} transferred; ` +
+      `with the service worker's offline copy, ${kilobytes(bytes.served)} of files served`);
+  }
+  const paints = [];
+  for (let i = 0; i < RUNS; i += 1) {
+    paints.push(await splashPaint(browser, server.url));
+  }
+  console.log(`navigation to splash painted (median of ${RUNS}): first contentful paint ` +
+    `${median(paints.map((p) => p.contentful)).toFixed(0)} ms, splash picture painted ` +
+    `${median(paints.map((p) => p.largest)).toFixed(0)} ms`);
+  const go = await goToReport(browser, server.url);
+  console.log(`GO to report: ${(go.handler * 1000).toFixed(1)} µs for GO and RESET (mean of ` +
+    `2000), ${go.frame.toFixed(1)} ms from GO to the next frame (median of 30)`);
+} finally {
+  await browser.close();
+  await server.close();
+}
