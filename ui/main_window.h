@@ -3,7 +3,6 @@
 #include "core/name_pair.h"
 #include "ui/calculation_state.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <array>
