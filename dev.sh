@@ -10,11 +10,12 @@
 #   ./dev.sh package   build the Debian package into build-deb/
 #   ./dev.sh lint      check the formatting and run the clang-tidy checks (over the dev build)
 #   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
+#   ./dev.sh fuzz      fuzz heartsum-cli's batch for FUZZ_SECONDS (default 600) in build-fuzz/
 #
 # PRESET picks one of the builds of CMakePresets.json: dev (the default, in build/), sanitize or
-# release (in build-sanitize/, build-release/). BUILD_DIR and BUILD_TYPE override its folder and
-# build type; JOBS sets the number of parallel jobs; PORT (default 8000) the web edition's port.
-# These builds treat warnings as errors.
+# release (in build-sanitize/, build-release/); fuzz has a preset of its own. BUILD_DIR and
+# BUILD_TYPE override the folder and build type; JOBS sets the number of parallel jobs; PORT
+# (default 8000) the web edition's port. These builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -77,6 +78,20 @@ make_package() {
     echo "Debian package:" "$package_dir"/heartsum_*.deb
 }
 
+# A clang build of its own, under the sanitizers; stops with an error at the first finding, and
+# leaves the input that found it in build-fuzz/. New inputs go to build-fuzz/corpus/, the seeds
+# in tests/fuzz/corpus/ are only read.
+fuzz() {
+    tools/install-deps.sh fuzz
+    if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
+        cmake --preset fuzz
+    fi
+    cmake --build --preset fuzz -j "$jobs"
+    mkdir -p build-fuzz/corpus
+    build-fuzz/tests/fuzz/batch_fuzzer -max_total_time="${FUZZ_SECONDS:-600}" -max_len=4096 \
+        -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
+}
+
 # Each step on its own line: errexit does not reach into a function called as part of `&&`.
 case ${1:-} in
 build) build ;;
@@ -99,8 +114,9 @@ web)
     JOBS=$jobs tools/build-web.sh build-web
     exec node web/serve.mjs build-web/site "${PORT:-8000}"
     ;;
+fuzz) fuzz ;;
 *)
-    echo "usage: $0 build | run | test | bench | package | lint | web" >&2
+    echo "usage: $0 build | run | test | bench | package | lint | web | fuzz" >&2
     exit 2
     ;;
 esac

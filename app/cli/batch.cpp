@@ -1,12 +1,12 @@
 #include "app/cli/batch.h"
 
-#include "app/cli/line_reader.h"
 #include "app/cli/output.h"
 #include "core/verdicts.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace cli {
 namespace {
@@ -29,32 +29,16 @@ std::string_view status_text(PairStatus status) {
     return {};
 }
 
-PairResult evaluate_line(const Line& line, PairEvaluator& evaluator) {
-    if (!line.shape.well_formed()) {
-        return {.status = PairStatus::Malformed};
-    }
-    if (!line.held) {
-        return {.status = PairStatus::TooLong};
-    }
-    const std::size_t tab = line.text.find('\t');
-    return evaluator.evaluate(line.text.substr(0, tab), line.text.substr(tab + 1));
-}
-
-void write_tabs(Output& out, std::uint64_t number, const PairResult& result) {
-    out.append_number(number);
-    out.append('\t');
-    out.append(status_text(result.status));
-    out.append('\t');
+// What follows the line number on a tab-separated line.
+std::string tabs_ending(const PairResult& result) {
+    std::string text = "\t" + std::string(status_text(result.status)) + "\t";
     if (result.status == PairStatus::Ok) {
-        out.append_number(static_cast<std::uint64_t>(result.first));
-        out.append('\t');
-        out.append_number(static_cast<std::uint64_t>(result.second));
-        out.append('\t');
-        out.append(result.verdict);
+        text += std::to_string(result.first) + "\t" + std::to_string(result.second) + "\t";
+        text += result.verdict;
     } else {
-        out.append("\t\t");
+        text += "\t\t";
     }
-    out.append('\n');
+    return text + "\n";
 }
 
 std::string json_string(std::string_view text) {
@@ -76,66 +60,110 @@ std::string json_string(std::string_view text) {
     return json + '"';
 }
 
-// Every verdict as a JSON string, made once rather than on every line.
-class JsonVerdicts {
+// What follows the line number in a JSON object.
+std::string json_ending(const PairResult& result) {
+    std::string text = ",\"status\":\"" + std::string(status_text(result.status)) + "\"";
+    if (result.status == PairStatus::Ok) {
+        text += ",\"first\":" + std::to_string(result.first) +
+                ",\"second\":" + std::to_string(result.second) +
+                ",\"verdict\":" + json_string(result.verdict);
+    } else {
+        text += ",\"first\":null,\"second\":null,\"verdict\":null";
+    }
+    return text + "}\n";
+}
+
+// Every line written is a prefix, the line number and one of 85 endings: one for each pair of
+// name numbers and one for each other status. All of them are made once, before the first line.
+class LineForms {
 public:
-    JsonVerdicts() {
+    explicit LineForms(BatchFormat format)
+        : prefix_(format == BatchFormat::JsonLines ? "{\"line\":" : "") {
+        const auto ending = format == BatchFormat::JsonLines ? json_ending : tabs_ending;
         for (std::int16_t first = 1; first <= 9; ++first) {
             for (std::int16_t second = 1; second <= 9; ++second) {
-                texts_[index(first, second)] =
-                    json_string(core::verdict_for(first, second).value());
+                endings_[pair_index(first, second)] =
+                    ending({.status = PairStatus::Ok,
+                            .first = first,
+                            .second = second,
+                            .verdict = core::verdict_for(first, second).value()});
             }
         }
+        for (const PairStatus status : {PairStatus::Missing, PairStatus::Rejected,
+                                        PairStatus::TooLong, PairStatus::Malformed}) {
+            endings_[status_index(status)] = ending({.status = status});
+        }
     }
-    std::string_view operator()(std::int16_t first, std::int16_t second) const {
-        return texts_[index(first, second)];
+
+    std::string_view prefix() const { return prefix_; }
+    std::string_view ending(const PairResult& result) const {
+        return endings_[result.status == PairStatus::Ok ? pair_index(result.first, result.second)
+                                                        : status_index(result.status)];
     }
 
 private:
-    static std::size_t index(std::int16_t first, std::int16_t second) {
+    static std::size_t pair_index(std::int16_t first, std::int16_t second) {
         return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
     }
-    std::array<std::string, 81> texts_;
+    static std::size_t status_index(PairStatus status) {
+        return 81 + static_cast<std::size_t>(status) -
+               static_cast<std::size_t>(PairStatus::Missing);
+    }
+
+    std::string_view prefix_;
+    std::array<std::string, 85> endings_;
 };
 
-void write_json(Output& out, std::uint64_t number, const PairResult& result) {
-    static const JsonVerdicts json_verdicts;
-    out.append("{\"line\":");
-    out.append_number(number);
-    out.append(",\"status\":\"");
-    out.append(status_text(result.status));
-    if (result.status == PairStatus::Ok) {
-        out.append("\",\"first\":");
-        out.append_number(static_cast<std::uint64_t>(result.first));
-        out.append(",\"second\":");
-        out.append_number(static_cast<std::uint64_t>(result.second));
-        out.append(",\"verdict\":");
-        out.append(json_verdicts(result.first, result.second));
-        out.append("}\n");
-    } else {
-        out.append("\",\"first\":null,\"second\":null,\"verdict\":null}\n");
+// The line number as decimal text, counted up in place rather than formatted anew every line.
+class LineNumber {
+public:
+    void increment() {
+        std::size_t at = digits_.size();
+        while (at > first_ && digits_[at - 1] == '9') {
+            digits_[--at] = '0';
+        }
+        if (at == first_) {
+            digits_[--first_] = '1';
+        } else {
+            ++digits_[at - 1];
+        }
     }
-}
+    std::string_view text() const { return {digits_.data() + first_, digits_.size() - first_}; }
+
+private:
+    std::array<char, 24> digits_{}; // right-aligned; more than 64 bits of lines ever need
+    std::size_t first_ = digits_.size();
+};
 
 } // namespace
 
+PairResult evaluate_line(const Line& line, PairEvaluator& evaluator) {
+    if (!line.shape().well_formed()) {
+        return {.status = PairStatus::Malformed};
+    }
+    if (!line.held) {
+        return {.status = PairStatus::TooLong};
+    }
+    const std::size_t tab = line.text.find('\t');
+    return evaluator.evaluate(line.text.substr(0, tab), line.text.substr(tab + 1));
+}
+
 std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat format,
-                                      PairEvaluator& evaluator) {
-    LineReader reader(input_fd);
-    Output out(output_fd);
-    std::uint64_t number = 0;
+                                      LineJudge& judge, std::size_t buffer_size) {
+    LineReader reader(input_fd, buffer_size);
+    Output out(output_fd, buffer_size);
+    const LineForms forms(format);
+    LineNumber number;
+    bool first_line = true;
     const auto on_line = [&](const Line& line) {
-        ++number;
+        number.increment();
         Line named = line;
-        if (number == 1 && named.text.starts_with(kByteOrderMark)) {
+        if (std::exchange(first_line, false) && named.text.starts_with(kByteOrderMark)) {
             named.text.remove_prefix(kByteOrderMark.size());
         }
-        const PairResult result = evaluate_line(named, evaluator);
-        if (format == BatchFormat::JsonLines) {
-            write_json(out, number, result);
-        } else {
-            write_tabs(out, number, result);
-        }
+        out.append(forms.prefix());
+        out.append(number.text());
+        out.append(forms.ending(judge.judge(named)));
         out.flush();
         return !out.failed();
     };

@@ -20,17 +20,19 @@ const std::string_view kHelpText =
     "one line for each: the line number, a status (ok, missing, rejected, too-long,\n"
     "malformed), the two name numbers and the verdict, separated by tabs.\n"
     "\n"
-    "  --batch    read pairs of names from FILE, or from standard input without FILE or with -\n"
+    "  --batch    read pairs of names from FILE, or from standard input without FILE or with -;\n"
+    "             an empty FILE is a usage error\n"
     "  --json     with --batch, write JSON Lines with the fields line, status, first,\n"
     "             second and verdict\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of options: what follows are names or a file\n"
     "\n"
-    "Exit status: 0 done; 1 usage error; 2 a name is missing; 3 a name holds a character\n"
-    "that is not allowed; 4 a name is longer than 25 characters; 5 the input could not be\n"
-    "read or the output not written. In a batch, every line has a status of its own and\n"
-    "the exit status is 0 unless reading or writing failed.\n";
+    "Exit status: 0 done; 1 usage error, or a name that is not UTF-8; 2 a name is\n"
+    "missing; 3 a name holds a character that is not allowed; 4 a name is longer than\n"
+    "25 characters; 5 the input could not be read or the output not written. In a batch,\n"
+    "every line has a status of its own and the exit status is 0 unless reading or\n"
+    "writing failed.\n";
 
 namespace {
 
@@ -67,8 +69,13 @@ Command parse_command_line(std::span<const char* const> arguments) {
         if (operands.size() > 1) {
             return usage("--batch takes at most one file");
         }
+        // An empty name is most likely an unset variable: reading standard input instead would
+        // quietly score whatever happens to be there.
+        if (!operands.empty() && operands.front().empty()) {
+            return usage("--batch takes a file name that is not empty");
+        }
         return {.action = Command::Action::Batch,
-                .file = operands.empty() ? std::string_view() : operands.front(),
+                .file = operands.empty() ? std::string_view("-") : operands.front(),
                 .format = json ? BatchFormat::JsonLines : BatchFormat::Tabs};
     }
     if (json) {

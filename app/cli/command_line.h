@@ -14,7 +14,7 @@ struct Command {
     Action action = Action::Usage;
     std::string_view first{};               // Pair
     std::string_view second{};              // Pair
-    std::string_view file{};                // Batch: empty or "-" for standard input
+    std::string_view file{};                // Batch: "-" for standard input
     BatchFormat format = BatchFormat::Tabs; // Batch
     std::string problem{};                  // Usage: what is wrong
 };

@@ -1,17 +1,20 @@
 #include "app/cli/line_reader.h"
 
-#include <algorithm>
+#include "app/cli/descriptor_io.h"
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace cli {
 
 void LineShape::add(std::string_view piece) {
-    for (const char byte : piece) {
-        tabs_ += byte == '\t' ? 1 : 0;
-        utf8_.add(static_cast<std::uint8_t>(byte));
+    // A line holds a tab or two, so memchr from one to the next beats looking at every byte.
+    for (const char *at = piece.data(), *const end = at + piece.size();
+         (at = static_cast<const char*>(std::memchr(at, '\t', static_cast<std::size_t>(end - at))));
+         ++at) {
+        ++tabs_;
     }
+    utf8_.add(piece);
 }
 
 LineReader::LineReader(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity) {}
@@ -22,29 +25,13 @@ bool LineReader::fill() {
         end_ -= begin_;
         begin_ = 0;
     }
-    for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (got > 0) {
-            end_ += static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got == 0) {
-            return false;
-        }
-        if (errno != EINTR) {
-            error_ = errno;
-            return false;
-        }
+    const ssize_t got = read_waiting(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got < 0) {
+        error_ = errno;
+        return false;
     }
-}
-
-Line LineReader::held_line(std::string_view text) {
-    if (!text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
-    }
-    Line line{.text = text};
-    line.shape.add(text);
-    return line;
+    end_ += static_cast<std::size_t>(got);
+    return got > 0;
 }
 
 } // namespace cli

@@ -24,9 +24,20 @@ private:
 };
 
 struct Line {
-    std::string_view text{}; // without its line end; empty when the line was too long to hold
-    bool held = true;        // false for a line longer than the reader holds
-    LineShape shape{};       // of the whole line, also when it was not held
+    std::string_view text{};    // without its line end; empty when the line was too long to hold
+    bool held = true;           // false for a line longer than the reader holds
+    LineShape overlong_shape{}; // of the whole line when it was not held
+
+    // Of the whole line, held or not. Looked at only when asked, as most lines need no second
+    // pass over their bytes.
+    LineShape shape() const {
+        if (!held) {
+            return overlong_shape;
+        }
+        LineShape shape;
+        shape.add(text);
+        return shape;
+    }
 };
 
 // Reads a file descriptor in large blocks and hands out its lines, in order. A line ends with a
@@ -51,7 +62,12 @@ private:
         return static_cast<const char*>(std::memchr(buffer_.data() + begin_, '\n', end_ - begin_));
     }
     std::string_view unfinished() const { return {buffer_.data() + begin_, end_ - begin_}; }
-    static Line held_line(std::string_view text);
+    static Line held_line(std::string_view text) {
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        return Line{.text = text};
+    }
 
     int fd_;
     std::vector<char> buffer_;
@@ -67,7 +83,7 @@ int LineReader::for_each_line(OnLine&& on_line, BeforeRead&& before_read) {
     for (;;) {
         if (begin_ == 0 && end_ == buffer_.size()) {
             // An unfinished line fills the whole buffer: from here on only its shape is kept.
-            overlong.shape.add(unfinished());
+            overlong.overlong_shape.add(unfinished());
             in_overlong = true;
             begin_ = end_ = 0;
         }
@@ -84,7 +100,7 @@ int LineReader::for_each_line(OnLine&& on_line, BeforeRead&& before_read) {
             begin_ += text.size() + 1;
             bool go_on = true;
             if (in_overlong) {
-                overlong.shape.add(text);
+                overlong.overlong_shape.add(text);
                 go_on = on_line(std::as_const(overlong));
                 overlong = Line{.held = false};
                 in_overlong = false;
@@ -97,7 +113,7 @@ int LineReader::for_each_line(OnLine&& on_line, BeforeRead&& before_read) {
         }
         if (!more) {
             if (in_overlong) {
-                overlong.shape.add(unfinished());
+                overlong.overlong_shape.add(unfinished());
                 on_line(std::as_const(overlong));
             } else if (begin_ != end_) {
                 on_line(held_line(unfinished()));

@@ -1,9 +1,9 @@
 #include "app/cli/output.h"
 
+#include "app/cli/descriptor_io.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -15,30 +15,14 @@ constexpr std::size_t kLineRoom = 4096;
 
 Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity + kLineRoom) {}
 
-void Output::append(std::string_view text) {
-    if (used_ + text.size() > buffer_.size()) {
-        flush(true);
-        if (text.size() > buffer_.size()) {
-            write_all(text);
-            return;
-        }
+void Output::append_after_flush(std::string_view text) {
+    flush(true);
+    if (text.size() > buffer_.size()) {
+        write_all(text);
+        return;
     }
-    // std::copy rather than memcpy: an empty text may have no data pointer at all.
-    std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += text.size();
-}
-
-void Output::append(char character) {
-    if (used_ == buffer_.size()) {
-        flush(true);
-    }
-    buffer_[used_++] = character;
-}
-
-void Output::append_number(std::uint64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    std::copy(text.begin(), text.end(), buffer_.begin());
+    used_ = text.size();
 }
 
 void Output::flush(bool force) {
@@ -51,12 +35,10 @@ void Output::flush(bool force) {
 
 void Output::write_all(std::string_view bytes) {
     while (!bytes.empty() && error_ == 0) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = write_waiting(fd_, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno != EINTR) {
-                error_ = errno;
-            }
-            continue;
+            error_ = errno;
+            return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,16 @@ class Output {
 public:
     explicit Output(int fd, std::size_t capacity = std::size_t{1} << 20);
 
-    void append(std::string_view text);
-    void append(char character);
-    void append_number(std::uint64_t number);
+    void append(std::string_view text) {
+        // Inline: every batch line makes a few. std::copy rather than memcpy: an empty text may
+        // have no data pointer at all.
+        if (used_ + text.size() > buffer_.size()) {
+            append_after_flush(text);
+            return;
+        }
+        std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+        used_ += text.size();
+    }
 
     // Writes what is gathered once the buffer is nearly full, or always when `force` is set.
     void flush(bool force = false);
@@ -22,6 +31,7 @@ public:
     int error() const { return error_; }
 
 private:
+    void append_after_flush(std::string_view text);
     void write_all(std::string_view bytes);
 
     int fd_;

@@ -2,8 +2,6 @@
 
 #include "core/verdicts.h"
 
-#include <QString>
-
 namespace cli {
 namespace {
 
@@ -16,29 +14,16 @@ static_assert(2 * core::kNameMaxLength * 63 < 32767);
 
 } // namespace
 
-bool EncodedName::encode(std::string_view utf8, const platform::AsciiNameCodes& table) {
-    if (utf8.size() <= ascii_.size() && table.encode(utf8, ascii_.data())) {
-        codes_ = std::span(ascii_.data(), utf8.size());
-        return true;
-    }
-    if (utf8.size() > kLongestNameBytes) {
-        return false;
-    }
-    const QString name = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    if (name.size() > static_cast<qsizetype>(core::kNameMaxLength)) {
-        return false;
-    }
-    general_ = platform::name_codes(name);
-    codes_ = general_;
-    return true;
+bool PairEvaluator::encode(std::string_view utf8, std::vector<std::int16_t>& codes) {
+    return utf8.size() <= kLongestNameBytes && coder_.encode(utf8, core::kNameMaxLength, codes);
 }
 
 PairResult PairEvaluator::evaluate(std::string_view first, std::string_view second) {
-    if (!first_.encode(first, table_) || !second_.encode(second, table_)) {
+    if (!encode(first, first_) || !encode(second, second_)) {
         return {.status = PairStatus::TooLong};
     }
     core::PairValuation valuation;
-    switch (core::evaluate_pair(first_.codes(), second_.codes(), valuation)) {
+    switch (core::evaluate_pair(first_, second_, valuation)) {
     case core::PairOutcome::Missing:
         return {.status = PairStatus::Missing};
     case core::PairOutcome::Rejected:

@@ -36,15 +36,15 @@ int finish(int output_fd, int error_fd, std::string_view out, std::string_view e
 }
 
 int run_batch_command(const Command& command, int input_fd, int output_fd, int error_fd) {
-    const bool from_file = !command.file.empty() && command.file != "-";
+    const bool from_file = command.file != "-";
     const std::string file_name = from_file ? std::string(command.file) : "standard input";
     const int fd = from_file ? ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC) : input_fd;
     if (fd < 0) {
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
         return ExitStatus::InputOutput;
     }
-    PairEvaluator evaluator;
-    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, evaluator);
+    LineJudge judge;
+    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, judge);
     if (from_file) {
         ::close(fd);
     }

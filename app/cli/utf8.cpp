@@ -1,5 +1,7 @@
 #include "app/cli/utf8.h"
 
+#include <cstring>
+
 namespace cli {
 
 void Utf8Check::add_beyond_ascii(std::uint8_t byte) {
@@ -28,6 +30,23 @@ void Utf8Check::add_beyond_ascii(std::uint8_t byte) {
         high_ = byte == 0xF4 ? 0x8F : 0xBF;
     } else {
         broken_ = true;
+    }
+}
+
+void Utf8Check::add(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // Outside a character, plain ASCII passes eight bytes at a time.
+        if (pending_ == 0 && bytes.size() - at >= sizeof(std::uint64_t)) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + at, sizeof eight);
+            if ((eight & kHighBits) == 0) {
+                at += sizeof eight;
+                continue;
+            }
+        }
+        add(static_cast<std::uint8_t>(bytes[at++]));
     }
 }
 

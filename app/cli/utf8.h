@@ -9,11 +9,7 @@ namespace cli {
 // U+10FFFF, and no character cut off at the end.
 class Utf8Check {
 public:
-    void add(std::string_view bytes) {
-        for (const char byte : bytes) {
-            add(static_cast<std::uint8_t>(byte));
-        }
-    }
+    void add(std::string_view bytes);
 
     void add(std::uint8_t byte) {
         if (pending_ == 0 && byte < 0x80) {

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NamePair{u"\u00E9mile", u"ana"}, // E acute: in the code page, rejected
                       NamePair{u"stra\u00DFe", u"ana"}, NamePair{u"\u00FF", u"ana"},
                       NamePair{u"R2D2", u"ana"}, NamePair{u"ana", u"r2d2"},
-                      NamePair{u"   ", u"ana"}, NamePair{u"", u"ana"}, NamePair{u"ana", u" "}));
+                      NamePair{u"   ", u"ana"}, NamePair{u"", u"ana"}, NamePair{u"ana", u" "},
+                      // U+FEFF, the zero-width no-break space, also first in a name
+                      NamePair{u"\uFEFF", u"ana"}, NamePair{u"\uFEFF\uFEFF", u"ana"},
+                      NamePair{u" \uFEFF", u"ana"}, NamePair{u"ana", u"\uFEFFa"},
+                      NamePair{u"\uFEFFyyyyyyyyyyyyyyyyyyyyyyyy", u"mary"}));
 
 } // namespace

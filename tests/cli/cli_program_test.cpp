@@ -4,6 +4,9 @@
 #include "run_cli.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -55,6 +58,15 @@ TEST_P(SinglePair, PrintsTheReportOrTheWarningAndExitsWithItsStatus) {
 
 const std::string k25 = std::string(25, 'a'); // sums to 25, number 7
 const std::string k26 = std::string(26, 'a');
+const std::string kNoBreak = "\xEF\xBB\xBF"; // U+FEFF in UTF-8
+const std::string kReport93 =
+    "Heartsums are: 9 and 3\n\nThis is a very good combination. Number 3 and 9 can function "
+    "together very well. \n";
+const std::string kReport31 =
+    "Heartsums are: 3 and 1\n\nPeople number 3 are not an ideal choice for "
+    "people number 1 because both partners can be very dominant. This "
+    "is not a perfect combination and it can  be successful if 1 is "
+    "male and 3 female.\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, SinglePair,
@@ -81,9 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                    kForbidden},
         SingleCase{{"--", "-ana", "b"}, 3, "", kForbidden},
         SingleCase{{k26, "ana"}, 4, "", "heartsum-cli: a name can have at most 25 characters\n"},
+        // U+FEFF, the zero-width no-break space, is a character like any other outside the code
+        // page, also at the start of a name: it counts as a question mark, and as one unit.
+        SingleCase{{kNoBreak, "ana"}, 0, kReport93, ""},
+        SingleCase{{kNoBreak + kNoBreak, "ana"}, 0, kReport93, ""},
+        SingleCase{{" " + kNoBreak, "ana"}, 0, kReport93, ""},
+        SingleCase{{"ana", kNoBreak + "a"}, 0, kReport31, ""},
+        SingleCase{{kNoBreak + k25, "ana"},
+                   4,
+                   "",
+                   "heartsum-cli: a name can have at most 25 characters\n"},
         SingleCase{{"ana"}, 1, "", usage("give two names, or --batch")},
         SingleCase{{"a", "b", "c"}, 1, "", usage("give two names, or --batch")},
         SingleCase{{"--json", "a", "b"}, 1, "", usage("--json goes with --batch")},
+        SingleCase{{"--batch", ""}, 1, "", usage("--batch takes a file name that is not empty")},
         SingleCase{{"-x", "a", "b"}, 1, "", usage("unknown option -x")},
         SingleCase{{"\xFF", "ana"}, 1, "", "heartsum-cli: the names must be UTF-8 text\n"},
         SingleCase{{"--help"}, 0, std::string(cli::kHelpText), ""},
@@ -181,6 +204,125 @@ TEST(Batch, AnswersEachLineBeforeReadingTheNext) {
     close(to_cli[1]);
     EXPECT_EQ(wait_for_cli(child), 0);
     close(from_cli[0]);
+}
+
+// Only the first line's byte-order mark marks the encoding; after it, U+FEFF is a character.
+TEST(Batch, SkipsOneByteOrderMarkThenCountsTheCharacter) {
+    const CliRun run = run_cli({.arguments = {"--batch"},
+                                .input = kNoBreak + kNoBreak + "\tana\n" + kNoBreak + "\tana\n" +
+                                         kNoBreak + k25 + "\tana\n"});
+    EXPECT_EQ(run.out, "1\tok\t9\t3\tThis is a very good combination. Number 3 and 9 can function "
+                       "together very well. \n"
+                       "2\tok\t9\t3\tThis is a very good combination. Number 3 and 9 can function "
+                       "together very well. \n"
+                       "3\ttoo-long\t\t\t\n");
+}
+
+// Another program may have set a shared pipe non-blocking: heartsum-cli then waits until the
+// pipe is ready instead of failing. Both ends are tried, each with more than a pipe holds.
+class NonBlockingPipe : public ::testing::Test {
+protected:
+    static constexpr int kLines = 20'000; // about 1.5 MB out, 200 kB in
+
+    NonBlockingPipe() {
+        for (int i = 0; i < kLines; ++i) {
+            input += i % 2 == 0 ? "ana\tmarko\n" : "zoe\tzoe\n";
+        }
+    }
+
+    static void make_non_blocking(int fd) {
+        ASSERT_EQ(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), 0);
+    }
+
+    static std::string read_all(int fd) {
+        std::string text;
+        char block[65536];
+        for (ssize_t got; (got = read(fd, block, sizeof block)) != 0;) {
+            if (got > 0) {
+                text.append(block, static_cast<std::size_t>(got));
+            } else if (errno == EAGAIN) {
+                pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+                poll(&ready, 1, -1);
+            } else {
+                ADD_FAILURE() << "read: " << errno;
+                break;
+            }
+        }
+        return text;
+    }
+
+    static void write_all(int fd, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = write(fd, bytes.data(), bytes.size());
+            ASSERT_GT(written, 0);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    void expect_every_line_answered(const std::string& out) const {
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), kLines);
+        EXPECT_TRUE(out.starts_with("1\tok\t3\t6\t")) << out.substr(0, 80);
+        EXPECT_NE(out.find("\n20000\tok\t5\t5\t"), std::string::npos);
+    }
+
+    std::string input;
+};
+
+TEST_F(NonBlockingPipe, OnTheOutput) {
+    char path[] = "/tmp/heartsum-cli-test-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    write_all(file, input);
+    close(file);
+    int pipe_ends[2];
+    ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
+    make_non_blocking(pipe_ends[1]);
+    const int no_input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t child =
+        start_cli({.arguments = {"--batch", path}}, no_input, pipe_ends[1], STDERR_FILENO);
+    close(pipe_ends[1]);
+    close(no_input);
+    const std::string out = read_all(pipe_ends[0]);
+    close(pipe_ends[0]);
+    unlink(path);
+    EXPECT_EQ(wait_for_cli(child), 0);
+    expect_every_line_answered(out);
+}
+
+// A line at a time, each sent only once the one before is answered: heartsum-cli then finds the
+// pipe empty, time after time, and must wait rather than fail. The wait for an answer has a
+// limit only so that a fault cannot hang the suite.
+TEST_F(NonBlockingPipe, OnTheInput) {
+    int to_cli[2];
+    int from_cli[2];
+    ASSERT_EQ(pipe2(to_cli, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(from_cli, O_CLOEXEC), 0);
+    make_non_blocking(to_cli[0]);
+    // Should heartsum-cli end early, the writes below fail instead of ending the tests.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const pid_t child =
+        start_cli({.arguments = {"--batch"}}, to_cli[0], from_cli[1], STDERR_FILENO);
+    close(to_cli[0]);
+    close(from_cli[1]);
+    constexpr int kRounds = 20;
+    int answered = 0;
+    for (int round = 0; round < kRounds && answered == round; ++round) {
+        if (write(to_cli[1], "ana\tmarko\n", 10) != 10) {
+            break;
+        }
+        pollfd answer{.fd = from_cli[0], .events = POLLIN, .revents = 0};
+        char text[256];
+        if (poll(&answer, 1, 60'000) != 1 || read(from_cli[0], text, sizeof text) <= 0) {
+            break;
+        }
+        ++answered;
+    }
+    close(to_cli[1]);
+    std::signal(SIGPIPE, previous);
+    EXPECT_EQ(answered, kRounds);
+    EXPECT_EQ(read_all(from_cli[0]), "");
+    close(from_cli[0]);
+    EXPECT_EQ(wait_for_cli(child), 0);
 }
 
 TEST(Batch, ReadsANamedFile) {

@@ -61,8 +61,8 @@ TEST_F(InTurkish, TheDottedIFollowsTheLocale) {
 void expect_table_agrees_for_every_ascii_character() {
     const platform::AsciiNameCodes table;
     for (char character = 0; character >= 0; ++character) {
-        std::int16_t code = 0;
-        if (table.encode(std::string_view(&character, 1), &code)) {
+        const std::int16_t code = table.code(static_cast<unsigned char>(character));
+        if (code >= 0) {
             EXPECT_EQ(std::vector{code}, platform::name_codes(QString(QChar(character))))
                 << static_cast<int>(character);
         }
@@ -72,18 +72,50 @@ void expect_table_agrees_for_every_ascii_character() {
 TEST(AsciiNameCodes, AgreeWithTheGeneralWay) {
     expect_table_agrees_for_every_ascii_character();
     const platform::AsciiNameCodes table;
-    std::int16_t codes[5] = {};
-    ASSERT_TRUE(table.encode("Ana ?", codes));
-    EXPECT_EQ(std::vector<std::int16_t>(codes, codes + 5),
-              (std::vector<std::int16_t>{65, 78, 65, 32, 63}));
-    EXPECT_FALSE(table.encode("\xC3\xA9", codes)); // UTF-8 e acute: not ASCII
+    EXPECT_EQ(table.code('a'), 65);
+    EXPECT_EQ(table.code('?'), 63);
+    EXPECT_EQ(table.code(0xC3), -1); // the lead byte of a UTF-8 character: not ASCII
 }
 
 TEST_F(InTurkish, AsciiNameCodesAgreeWithTheGeneralWay) {
     expect_table_agrees_for_every_ascii_character();
-    std::int16_t code = 0;
-    ASSERT_TRUE(platform::AsciiNameCodes().encode("i", &code));
-    EXPECT_EQ(code, 63); // capital I with dot: not in the code page
+    EXPECT_EQ(platform::AsciiNameCodes().code('i'), 63); // capital I with dot: not in the code page
+}
+
+std::string utf8_of(char32_t character) {
+    return QString::fromUcs4(&character, 1).toStdString();
+}
+
+// Remembering each code point's upper case gives what upper-casing the whole name gives, for
+// every code point: asked once, then again from memory, inside a name and alone.
+TEST(Utf8NameCodes, AgreeWithTheGeneralWayOnEveryCodePoint) {
+    platform::Utf8NameCodes coder;
+    std::vector<std::int16_t> codes;
+    for (char32_t character = 1; character <= 0x10FFFF; ++character) {
+        if (QChar::isSurrogate(character) || character == 0xFEFF) {
+            continue; // not valid UTF-8; and U+FEFF, which fromUcs4 drops, has a case below
+        }
+        const QString name = QStringLiteral("a") + QString::fromUcs4(&character, 1);
+        const std::vector<std::int16_t> expected = platform::name_codes(name);
+        for (int time = 0; time < 2; ++time) {
+            ASSERT_TRUE(coder.encode(name.toStdString(), 25, codes));
+            ASSERT_EQ(codes, expected) << std::hex << static_cast<std::uint32_t>(character);
+        }
+    }
+}
+
+TEST(Utf8NameCodes, CountUtf16UnitsAndKeepTheZeroWidthNoBreakSpace) {
+    platform::Utf8NameCodes coder;
+    std::vector<std::int16_t> codes;
+    const std::string no_break = "\xEF\xBB\xBF"; // U+FEFF, also at the start of a name
+    ASSERT_TRUE(coder.encode(no_break + no_break + "a", 3, codes));
+    EXPECT_EQ(codes, (std::vector<std::int16_t>{63, 63, 65}));
+    EXPECT_FALSE(coder.encode(no_break + std::string(25, 'a'), 25, codes));
+    const std::string smile = utf8_of(0x1F600); // two units
+    EXPECT_TRUE(coder.encode(smile + std::string(23, 'a'), 25, codes));
+    EXPECT_FALSE(coder.encode(smile + std::string(24, 'a'), 25, codes));
+    EXPECT_TRUE(coder.encode(std::string(25, 'a'), 25, codes));
+    EXPECT_FALSE(coder.encode(std::string(26, 'a'), 25, codes));
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#include "app/cli/descriptor_io.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+// Sleeps until `fd` is ready for `events`; false, with errno set, when poll() itself fails.
+bool wait_until_ready(int fd, short events) {
+    pollfd descriptor{.fd = fd, .events = events, .revents = 0};
+    while (::poll(&descriptor, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    // An error or a hang-up is left to the next read or write to report.
+    return true;
+}
+
+template <class Transfer> ssize_t transfer_waiting(int fd, short events, Transfer transfer) {
+    for (;;) {
+        const ssize_t done = transfer();
+        if (done >= 0) {
+            return done;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !wait_until_ready(fd, events)) {
+            return -1;
+        }
+    }
+}
+
+} // namespace
+
+ssize_t read_waiting(int fd, char* buffer, std::size_t size) {
+    return transfer_waiting(fd, POLLIN, [&] { return ::read(fd, buffer, size); });
+}
+
+ssize_t write_waiting(int fd, const char* bytes, std::size_t size) {
+    return transfer_waiting(fd, POLLOUT, [&] { return ::write(fd, bytes, size); });
+}
+
+} // namespace cli
