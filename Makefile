@@ -1,4 +1,4 @@
 # Shortcuts for daily work; ./dev.sh does the work, and needs no make on a fresh machine.
-.PHONY: build run test bench package web
-build run test bench package web:
+.PHONY: build run test bench package web lint
+build run test bench package web lint:
 	./dev.sh $@

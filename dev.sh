@@ -8,34 +8,51 @@
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
+#   ./dev.sh lint      check the formatting and run the clang-tidy checks (over the dev build)
 #   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
 #   ./dev.sh fuzz      fuzz heartsum-cli's batch for FUZZ_SECONDS (default 600) in build-fuzz/
 #
-# BUILD_DIR (default build) and BUILD_TYPE (default RelWithDebInfo) choose the build; JOBS the
-# number of parallel jobs; PORT (default 8000) the web edition's port. These builds treat
-# warnings as errors.
+# PRESET picks one of the builds of CMakePresets.json: dev (the default, in build/), sanitize or
+# release (in build-sanitize/, build-release/); fuzz has a preset of its own. BUILD_DIR and
+# BUILD_TYPE override the folder and build type; JOBS sets the number of parallel jobs; PORT
+# (default 8000) the web edition's port. These builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_dir=${BUILD_DIR:-build}
-build_type=${BUILD_TYPE:-RelWithDebInfo}
+preset=${PRESET:-dev}
+if [[ $preset == dev ]]; then default_build_dir=build; else default_build_dir=build-$preset; fi
+build_dir=${BUILD_DIR:-$default_build_dir}
 jobs=${JOBS:-$(nproc)}
 package_dir=build-deb
 
+# Configures only a folder that is not yet configured as the preset asks, so a second run
+# keeps what was added to the cache by hand (a compiler launcher, say).
+configure() {
+    local cache=$build_dir/CMakeCache.txt
+    if grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=ON$' "$cache" &&
+        { [[ -z ${BUILD_TYPE:-} ]] || grep -qs "^CMAKE_BUILD_TYPE:STRING=$BUILD_TYPE\$" "$cache"; }; then
+        return
+    fi
+    cmake --preset "$preset" -B "$build_dir" ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
+}
+
 build() {
     tools/install-deps.sh
-    local cache=$build_dir/CMakeCache.txt
-    if ! grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=ON$' "$cache" ||
-        ! grep -qs "^CMAKE_BUILD_TYPE:STRING=$build_type\$" "$cache"; then
-        cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" \
-            -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON
-    fi
+    configure
     cmake --build "$build_dir" -j "$jobs"
 }
 
 run_tests() {
-    cd "$build_dir"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+    ctest --preset "$preset" --test-dir "$build_dir" -j "$jobs"
+}
+
+# Every tracked C++ file as .clang-format lays it out, then the .clang-tidy checks over the
+# program's and the tests' sources.
+lint() {
+    tools/install-deps.sh lint
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    build
+    run-clang-tidy -p "$build_dir" -j "$jobs" -quiet "$PWD/(core|platform|ui|app|tests)/"
 }
 
 run_benchmarks() {
@@ -67,11 +84,9 @@ make_package() {
 fuzz() {
     tools/install-deps.sh fuzz
     if [[ ! -f build-fuzz/CMakeCache.txt ]]; then
-        cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DHEARTSUM_FUZZ=ON -DHEARTSUM_BUILD_TESTS=OFF -DHEARTSUM_BUILD_BENCHMARKS=OFF \
-            -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=ON
+        cmake --preset fuzz
     fi
-    cmake --build build-fuzz --target batch_fuzzer -j "$jobs"
+    cmake --build --preset fuzz -j "$jobs"
     mkdir -p build-fuzz/corpus
     build-fuzz/tests/fuzz/batch_fuzzer -max_total_time="${FUZZ_SECONDS:-600}" -max_len=4096 \
         -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
@@ -93,6 +108,7 @@ bench)
     run_benchmarks
     ;;
 package) make_package ;;
+lint) lint ;;
 web)
     tools/install-deps.sh web
     JOBS=$jobs tools/build-web.sh build-web
@@ -100,7 +116,7 @@ web)
     ;;
 fuzz) fuzz ;;
 *)
-    echo "usage: $0 build | run | test | bench | package | web | fuzz" >&2
+    echo "usage: $0 build | run | test | bench | package | lint | web | fuzz" >&2
     exit 2
     ;;
 esac

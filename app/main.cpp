@@ -3,9 +3,9 @@
 #include "heartsum/version.h"
 #include "platform/display.h"
 #include "platform/error_boundary.h"
-#include "ui/calc_state.h"
-#include "ui/channels.h"
-#include "ui/heartsum.h"
+#include "ui/calculation_state.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
 
 #include <QApplication>
 
@@ -16,11 +16,11 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.quillmoor.Heartsum"));
 
-    CalcState state;
-    Heartsum window(state);
-    Channels splash;
+    CalculationState state;
+    MainWindow window(state);
+    SplashWindow splash;
     connect_shutdown(window);
-    platform::handle_event([&] { Form_Load(window, splash, state); });
+    platform::handle_event([&] { run_startup(window, splash, state); });
     window.show(); // the start-up window, in whatever state the load sequence left it
     return QApplication::exec();
 }

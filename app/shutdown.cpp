@@ -3,21 +3,20 @@
 #include "platform/error_boundary.h"
 #include "platform/program_end.h"
 #include "platform/web.h"
-#include "ui/heartsum.h"
+#include "ui/main_window.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
 
-void Form_QueryUnload(Heartsum& window) {
+void shut_down(MainWindow& window) {
     platform::open_web_address(kPublisherPage);
     window.hide();
     platform::end_program(platform::ExitStatus::Success);
 }
 
-void connect_shutdown(Heartsum& window) {
-    QObject::connect(&window, &Heartsum::closeRequested, &window, [&window] {
-        platform::handle_event([&window] { Form_QueryUnload(window); });
-    });
+void connect_shutdown(MainWindow& window) {
+    QObject::connect(&window, &MainWindow::closeRequested, &window,
+                     [&window] { platform::handle_event([&window] { shut_down(window); }); });
     // Logging off or shutting down closes the window like any other close request.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.close(); });

@@ -1,14 +1,16 @@
 #include "app/startup.h"
 
 #include "app/expected_lengths.h"
+#include "platform/clock.h"
 #include "platform/error_boundary.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/text.h"
-#include "ui/channels.h"
-#include "ui/heartsum.h"
-#include "ui/module1.h"
+#include "ui/calculation_state.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
+#include "ui/user_texts.h"
 
 #include <QDir>
 
@@ -32,47 +34,57 @@ void report_damaged_picture(const QString& path) {
         QStringLiteral("The picture file\n%1\nis missing or has been changed.\n\n"
                        "Please reinstall Heartsum.")
             .arg(QDir::toNativeSeparators(path)),
-        Module1::kAttentionTitle, platform::MessageStyle::StopIcon);
+        user_texts::kMessageTitle, {.icon = platform::MessageIcon::Stop});
 }
 
 // A start-up that cannot finish never leaves a half-loaded window behind: the user is told
 // which folder the program could not use, and the program ends.
-void report_failed_start(Heartsum& window, const QString& folder) {
+void report_failed_start(MainWindow& window, const QString& folder) {
     window.empty_texts();
     platform::show_message_box(
         QStringLiteral("Heartsum cannot start from the folder\n%1\n\n"
                        "Please move Heartsum to a folder whose name contains only valid "
                        "characters, or reinstall it.")
             .arg(QDir::toNativeSeparators(folder)),
-        Module1::kAttentionTitle, platform::MessageStyle::StopIcon);
+        user_texts::kMessageTitle, {.icon = platform::MessageIcon::Stop});
     platform::end_program(platform::ExitStatus::Failure);
 }
 
 } // namespace
 
-void Form_Load(Heartsum& window, Channels& splash, CalcState& state) {
+void run_startup(MainWindow& window, SplashWindow& splash, CalculationState& state) {
+    QString app_folder;
     const bool loaded = platform::run_trapped([&] {
-        state.app_folder = application_folder();
-        platform::set_current_folder(state.app_folder);
+        app_folder = application_folder();
+        window.set_app_folder(app_folder);
+        platform::set_current_folder(app_folder);
         window.hide();
         splash.show();
-        Module1::splash_pause();
+        splash_pause();
         splash.hide();
         window.show();
-        if (!verify_assets(state)) {
+        if (!verify_assets(app_folder)) {
             return;
         }
         window.empty_texts();
-        Module1::clear_numbers(state);
+        state.clear_numbers();
     });
     if (!loaded) {
-        report_failed_start(window, state.app_folder);
+        report_failed_start(window, app_folder);
     }
 }
 
-bool verify_assets(const CalcState& state) {
+void splash_pause() {
+    constexpr double kPauseSeconds = 3;
+    const double start = platform::elapsed_seconds();
+    for (double passed = 0; passed < kPauseSeconds; passed = platform::elapsed_seconds() - start) {
+        platform::handle_events_for(kPauseSeconds - passed);
+    }
+}
+
+bool verify_assets(const QString& app_folder) {
     for (const ExpectedLength& expected : kExpectedLengths) {
-        const QString path = platform::join_relative(state.app_folder, expected.name);
+        const QString path = platform::join_relative(app_folder, expected.name);
         if (!has_expected_length(path, expected.length)) {
             report_damaged_picture(path);
             platform::end_program(platform::ExitStatus::Failure);

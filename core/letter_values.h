@@ -40,7 +40,7 @@ inline constexpr auto kValueByCode = [] {
     std::array<std::int16_t, kHighestCode + 1> table{};
     table.fill(kNoEntry);
     for (const LetterValue& entry : LetterValues) {
-        table[static_cast<std::size_t>(entry.character)] = entry.value;
+        table[static_cast<unsigned char>(entry.character)] = entry.value;
     }
     return table;
 }();

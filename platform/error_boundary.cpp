@@ -25,7 +25,7 @@ RuntimeError current_exception_as_runtime_error() noexcept {
 void report_untrapped(const RuntimeError& error) {
     const QString text =
         QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description());
-    show_message_box(text, QStringLiteral("Heartsum"), MessageStyle::StopIcon);
+    show_message_box(text, QStringLiteral("Heartsum"), {.icon = MessageIcon::Stop});
     end_program(ExitStatus::Failure);
 }
 

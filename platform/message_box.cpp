@@ -7,17 +7,21 @@
 namespace platform {
 namespace {
 
-constexpr int kButtonSetMask = 0x0F;
-constexpr int kIconMask = 0xF0;
-
-void add_buttons(QMessageBox& box, int style) {
-    if ((style & kButtonSetMask) == MessageStyle::CancelTryAgainContinue) {
+void add_buttons(QMessageBox& box, MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::CancelTryAgainContinue:
         box.addButton(QMessageBox::Cancel);
         box.addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
         box.setDefaultButton(box.addButton(QStringLiteral("C&ontinue"), QMessageBox::AcceptRole));
-    } else {
+        return;
+    case MessageButtons::Ok:
         box.addButton(QMessageBox::Ok);
+        return;
     }
+}
+
+QMessageBox::Icon qt_icon(MessageIcon icon) {
+    return icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
 void present_with_qt(const MessageBoxRequest& request) {
@@ -25,9 +29,8 @@ void present_with_qt(const MessageBoxRequest& request) {
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setIcon((request.style & kIconMask) == MessageStyle::StopIcon ? QMessageBox::Critical
-                                                                      : QMessageBox::NoIcon);
-    add_buttons(box, request.style);
+    box.setIcon(qt_icon(request.style.icon));
+    add_buttons(box, request.style.buttons);
     box.exec();
 }
 
@@ -38,7 +41,7 @@ Seam<void(const MessageBoxRequest&)>& message_box_presenter() {
     return presenter;
 }
 
-void show_message_box(const QString& text, const QString& title, int style) {
+void show_message_box(const QString& text, const QString& title, MessageStyle style) {
     message_box_presenter()(MessageBoxRequest{text, title, style});
 }
 

@@ -2,10 +2,10 @@
 # Installs the Debian packages that building, running and testing Heartsum need; with `package`
 # also those that build and check the Debian package, with `screenshot` those that drive the
 # program for tools/take-screenshot.sh, with `web` those that build the web edition and run its
-# browser tests, with `fuzz` clang and its fuzzing and sanitizer runtime for ./dev.sh fuzz. Only
-# missing packages are installed, so a second run costs a dpkg query and nothing more. Needs
-# root, or sudo.
-# Usage: tools/install-deps.sh [package | screenshot | web | fuzz]
+# browser tests, with `fuzz` clang and its fuzzing and sanitizer runtime for ./dev.sh fuzz, with
+# `lint` those that check the code's form (clang-format and clang-tidy 14). Only missing packages
+# are installed, so a second run costs a dpkg query and nothing more. Needs root, or sudo.
+# Usage: tools/install-deps.sh [package | screenshot | web | fuzz | lint]
 set -euo pipefail
 
 packages=(
@@ -26,6 +26,7 @@ web)
     command -v npm >/dev/null || packages+=(npm)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
+lint) packages+=(git clang-format clang-tidy) ;;
 esac
 
 missing=()

@@ -28,7 +28,8 @@ install_missing_packages() {
 }
 
 build_generator() {
-    cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build "$build_dir" -j "$(nproc)" >/dev/null
 }
 

@@ -10,25 +10,22 @@
 // The fixed layout of both windows, in pixels at 96 dpi (Qt's device-independent pixels).
 namespace layout {
 
-inline constexpr QSize kMainClientSize{500, 500};
-inline constexpr QRect kResetRect{26, 354, 43, 15};
-inline constexpr QRect kPvornRect{39, 381, 195, 70};
-inline constexpr QRect kBasedRect{11, 460, 248, 25};
-inline constexpr QRect kCalculateRect{428, 159, 56, 55};
-inline constexpr QRect kPrezimeRect{152, 192, 265, 19};
-inline constexpr QRect kImeRect{152, 160, 265, 19};
-inline constexpr QRect kReportRect{24, 252, 457, 93};
+inline constexpr QSize kMainWindowSize{500, 500};
+inline constexpr QRect kResetButtonRect{26, 354, 43, 15};
+inline constexpr QRect kCreditButtonRect{39, 381, 195, 70};
+inline constexpr QRect kMethodButtonRect{11, 460, 248, 25};
+inline constexpr QRect kGoButtonRect{428, 159, 56, 55};
+inline constexpr QRect kSecondNameBoxRect{152, 192, 265, 19};
+inline constexpr QRect kFirstNameBoxRect{152, 160, 265, 19};
+inline constexpr QRect kReportLabelRect{24, 252, 457, 93};
 
-inline constexpr QSize kSplashClientSize{248, 248};
+inline constexpr QSize kSplashWindowSize{248, 248};
 
 inline constexpr int kNameMaxLength = static_cast<int>(core::kNameMaxLength);
 inline constexpr int kNameFontPixels = 15;
 inline constexpr int kReportFontPixels = 13;
 inline constexpr QColor kNameBoxBackground{177, 90, 124};
 inline constexpr QColor kTextColour{255, 255, 255};
-
-inline const QString kMainTitle = QStringLiteral("Heartsum by Quillmoor");
-inline const QString kSplashTitle = QStringLiteral("Heartsum 1.0");
 
 // The layout's own pictures, built into the program, each with its 2x picture beside it.
 inline const QString kBackgroundResource = QStringLiteral(":/layout/SCREEN.JPG");

@@ -1,72 +1,37 @@
 #include "ui/picture_button.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
-namespace {
-
-// Screen readers announce a picture button as a button, under its accessible name, and can
-// press it: the press acts exactly as a click.
-class AccessiblePictureButton : public QAccessibleWidget {
-public:
-    explicit AccessiblePictureButton(PictureButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QStringList actionNames() const override {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action_name) override {
-        if (action_name == pressAction()) {
-            static_cast<PictureButton*>(widget())->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action_name);
-    }
-};
-
-QAccessibleInterface* accessible_picture_button(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String("PictureButton")) {
-        return new AccessiblePictureButton(static_cast<PictureButton*>(object));
-    }
-    return nullptr;
-}
-
-void install_accessibility_once() {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessible_picture_button);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
-
 PictureButton::PictureButton(const QString& name, const QRect& place, const QPixmap& picture,
                              QWidget* parent)
-    : QWidget(parent), picture_(picture) {
-    install_accessibility_once();
+    : QAbstractButton(parent), picture_(picture) {
     setObjectName(name);
     setGeometry(place);
     setFixedSize(place.size());
+    // Where the picture does not reach, the window's background colour, not a button's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }
 
-void PictureButton::setPicture(QPixmap picture) {
+void PictureButton::set_picture(QPixmap picture) {
     picture_ = std::move(picture);
     update();
 }
 
-void PictureButton::click() {
+// A disabled Qt button swallows pointer events; a disabled picture button lets them through to
+// the window beneath, as any disabled widget does, so a move over a locked GO restores the
+// pictures.
+bool PictureButton::event(QEvent* event) {
     if (isEnabled()) {
-        emit clicked();
+        return QAbstractButton::event(event);
     }
+    return QWidget::event(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -75,18 +40,17 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
 }
 
+// Every move is the button's own, held button or not: none falls through to the window.
 void PictureButton::mouseMoveEvent(QMouseEvent*) {
     emit pointerMoved();
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+// No key acts on a picture button: not Space, which clicks a Qt button, nor the arrows, which
+// move a Qt button's focus.
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool was_pressed = std::exchange(pressed_, false);
-    if (was_pressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint())) {
-        click();
-    }
+void PictureButton::keyReleaseEvent(QKeyEvent* event) {
+    QWidget::keyReleaseEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPixmap>
-#include <QWidget>
 
 // A flat, borderless button that is just its picture, drawn unscaled from the top-left corner.
-// It never greys out when disabled and draws no focus mark; it reports clicks and pointer moves.
-class PictureButton : public QWidget {
+// It never greys out when disabled, draws no focus mark and acts on no key; it clicks as any Qt
+// button does, assistive tools included, and tells of every pointer move over it.
+class PictureButton : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -13,21 +14,18 @@ public:
 
     const QPixmap& picture() const { return picture_; }
     // Replaces the picture, releasing the old one; the button keeps its size and place.
-    void setPicture(QPixmap picture);
-    // What a click does; a disabled button takes none.
-    void click();
+    void set_picture(QPixmap picture);
 
 signals:
-    void clicked();
     void pointerMoved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
-    bool pressed_ = false;
 };

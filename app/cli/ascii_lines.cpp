@@ -53,7 +53,8 @@ AsciiLines::AsciiLines() {
     }
     for (std::int16_t first = 1; first <= 9; ++first) {
         for (std::int16_t second = 1; second <= 9; ++second) {
-            verdicts_[static_cast<std::size_t>((first - 1) * 9 + (second - 1))] =
+            verdicts_[static_cast<std::size_t>(first - 1) * 9 +
+                      static_cast<std::size_t>(second - 1)] =
                 core::verdict_for(first, second).value();
         }
     }
@@ -105,12 +106,11 @@ std::optional<PairResult> AsciiLines::judge(std::string_view line) const {
     }
     const std::int16_t first_number = number_by_sum_[first.sum];
     const std::int16_t second_number = number_by_sum_[second.sum];
-    return PairResult{
-        .status = PairStatus::Ok,
-        .first = first_number,
-        .second = second_number,
-        .verdict =
-            verdicts_[static_cast<std::size_t>((first_number - 1) * 9 + (second_number - 1))]};
+    return PairResult{.status = PairStatus::Ok,
+                      .first = first_number,
+                      .second = second_number,
+                      .verdict = verdicts_[static_cast<std::size_t>(first_number - 1) * 9 +
+                                           static_cast<std::size_t>(second_number - 1)]};
 }
 
 } // namespace cli

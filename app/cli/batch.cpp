@@ -103,7 +103,7 @@ public:
 
 private:
     static std::size_t pair_index(std::int16_t first, std::int16_t second) {
-        return static_cast<std::size_t>((first - 1) * 9 + (second - 1));
+        return static_cast<std::size_t>(first - 1) * 9 + static_cast<std::size_t>(second - 1);
     }
     static std::size_t status_index(PairStatus status) {
         return 81 + static_cast<std::size_t>(status) -

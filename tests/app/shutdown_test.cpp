@@ -25,7 +25,7 @@ TEST_F(Shutdown, ACloseFromCodeOpensThePublishersPageOnceAndEnds) {
 
 TEST_F(Shutdown, TheWindowSystemsCloseRequestIsNeverRefused) {
     enter_names_and_click_go(QStringLiteral("ANA"), QStringLiteral("MARKO"));
-    ASSERT_FALSE(report.text().isEmpty());
+    ASSERT_FALSE(report_label.text().isEmpty());
     QCloseEvent request;
     request.setAccepted(false);
     QApplication::sendEvent(&window, &request);

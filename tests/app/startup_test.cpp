@@ -3,10 +3,10 @@
 #include "platform/files.h"
 #include "support/picture_folder.h"
 #include "support/recording_seams.h"
-#include "ui/channels.h"
-#include "ui/heartsum.h"
-#include "ui/module1.h"
+#include "ui/calculation_state.h"
+#include "ui/main_window.h"
 #include "ui/picture_button.h"
+#include "ui/splash_window.h"
 
 #include <QDir>
 #include <QLabel>
@@ -44,9 +44,9 @@ public:
     QString program_folder = pictures.path();
     double clock_reading = 86399.5; // half a second before the day's end
     std::vector<Wait> waits;
-    CalcState state;
-    Heartsum window{state};
-    Channels splash;
+    CalculationState state;
+    MainWindow window{state};
+    SplashWindow splash;
 
 private:
     platform::Seam<QString()>::Replacement folder_ =
@@ -70,11 +70,11 @@ double total_waited(const std::vector<Wait>& waits) {
 
 TEST_F(Startup, RunsTheSplashThenShowsAnEmptiedMainWindow) {
     go().setEnabled(false);
-    state.first_number = 4;
-    state.second_sum = 12;
+    state.valuation.first_number = 4;
+    state.valuation.second_sum = 12;
     ASSERT_EQ(text_of("ime"), QStringLiteral("Enter first name"));
 
-    Form_Load(window, splash, state);
+    run_startup(window, splash, state);
 
     ASSERT_FALSE(waits.empty());
     for (const Wait& wait : waits) {
@@ -87,10 +87,10 @@ TEST_F(Startup, RunsTheSplashThenShowsAnEmptiedMainWindow) {
     EXPECT_EQ(text_of("ime"), QString());
     EXPECT_EQ(text_of("prezime"), QString());
     EXPECT_EQ(text_of("report"), QString());
-    EXPECT_EQ(state.first_number, 0);
-    EXPECT_EQ(state.second_sum, 0);
+    EXPECT_EQ(state.valuation.first_number, 0);
+    EXPECT_EQ(state.valuation.second_sum, 0);
     EXPECT_FALSE(go().isEnabled()) << "the load leaves GO as it was";
-    EXPECT_EQ(state.app_folder, pictures.path());
+    EXPECT_EQ(window.app_folder(), pictures.path());
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(pictures.path()).canonicalPath());
     EXPECT_TRUE(seams.message_boxes.empty());
     EXPECT_TRUE(seams.ends.empty());
@@ -98,7 +98,7 @@ TEST_F(Startup, RunsTheSplashThenShowsAnEmptiedMainWindow) {
 
 // The pause counts elapsed time, so a reading that passes midnight changes nothing.
 TEST_F(Startup, SplashPauseLastsThreeSecondsAcrossMidnight) {
-    Module1::splash_pause();
+    splash_pause();
     EXPECT_NEAR(clock_reading, 86399.5 + 3.0, 1e-9);
     EXPECT_EQ(waits.size(), 5u) << "0.7 s at a time: four full waits and a last short one";
 }
@@ -107,13 +107,13 @@ TEST_F(Startup, SplashPauseLastsThreeSecondsAcrossMidnight) {
 // operation can use; any folder that cannot be made current fails the same way.
 TEST_F(Startup, AFolderThatCannotBeUsedIsNamedAndEndsTheProgram) {
     program_folder = pictures.path() + QStringLiteral("/\u00e9t\ufffd");
-    Form_Load(window, splash, state);
+    run_startup(window, splash, state);
     EXPECT_TRUE(waits.empty()) << "no splash pause";
     EXPECT_FALSE(splash.isVisible());
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     const platform::MessageBoxRequest& message = seams.message_boxes[0];
     EXPECT_EQ(message.title, QStringLiteral("Heartsum - Attention!"));
-    EXPECT_EQ(message.style, 16);
+    EXPECT_EQ(message.style, kStopOk);
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(program_folder)))
         << message.text.toStdString();
     EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Failure});
@@ -162,12 +162,12 @@ TEST_P(DamagedPicture, IsNamedToTheUserAndEndsTheProgram) {
         pictures.remove(QStringLiteral("SCREEN.JPG")); // last in order: must never be reached
     }
 
-    Form_Load(window, splash, state);
+    run_startup(window, splash, state);
 
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     const platform::MessageBoxRequest& message = seams.message_boxes[0];
     EXPECT_EQ(message.title, QStringLiteral("Heartsum - Attention!"));
-    EXPECT_EQ(message.style, 16);
+    EXPECT_EQ(message.style, kStopOk);
     EXPECT_TRUE(message.text.contains(QStringLiteral("IMAGE/") + damaged))
         << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QStringLiteral("reinstall Heartsum")));
@@ -204,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(NineFiles, DamagedPicture, ::testing::ValuesIn(every_fi
                          case_name);
 
 TEST_F(Startup, ShippedPicturesPassTheCheck) {
-    state.app_folder = pictures.path();
-    EXPECT_TRUE(verify_assets(state));
+    EXPECT_TRUE(verify_assets(pictures.path()));
     EXPECT_TRUE(seams.message_boxes.empty());
     EXPECT_TRUE(seams.ends.empty());
 }

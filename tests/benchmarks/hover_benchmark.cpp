@@ -2,8 +2,9 @@
 // window's bare surface, costs. Each reads and decodes its pictures anew.
 // Run with QT_SCALE_FACTOR=2 for a high-density screen, where the swaps read the 2x pictures;
 // each result is labelled with the ratio it ran at.
-#include "ui/calc_state.h"
-#include "ui/heartsum.h"
+#include "ui/calculation_state.h"
+#include "ui/main_window.h"
+#include "ui/object_names.h"
 #include "ui/picture_button.h"
 
 #include <QApplication>
@@ -13,18 +14,18 @@ namespace {
 
 // Runs one pointer-move handler of a shown main window over and over. The shipped pictures
 // live in IMAGE/ under the source folder, which stands in for the program's folder here.
-void run_handler(benchmark::State& run, void (Heartsum::*handler)()) {
-    CalcState state;
-    state.app_folder = QStringLiteral(HEARTSUM_SOURCE_DIR);
-    Heartsum window(state);
+template <class Handler> void run_handler(benchmark::State& run, Handler handler) {
+    CalculationState state;
+    MainWindow window(state);
+    window.set_app_folder(QStringLiteral(HEARTSUM_SOURCE_DIR));
     window.show();
+    const auto& go_button = *window.findChild<PictureButton*>(object_names::kGoButton);
     for (auto _ : run) {
-        (window.*handler)();
+        handler(window, go_button);
     }
     // The figure must be for the picture of the screen's density: 2x above ratio 1.
     const qreal ratio = window.devicePixelRatioF();
-    const qreal shown =
-        window.findChild<PictureButton*>(QStringLiteral("Calculate"))->picture().devicePixelRatio();
+    const qreal shown = go_button.picture().devicePixelRatio();
     if (shown != (ratio > 1.0 ? 2.0 : 1.0)) {
         run.SkipWithError("the swap did not show the picture of the screen's density");
     }
@@ -32,12 +33,12 @@ void run_handler(benchmark::State& run, void (Heartsum::*handler)()) {
 }
 
 void hover_swap(benchmark::State& run) {
-    run_handler(run, &Heartsum::Calculate_MouseMove);
+    run_handler(run, [](MainWindow& window, const PictureButton& go) { window.light_up(go); });
 }
 BENCHMARK(hover_swap)->Unit(benchmark::kMicrosecond);
 
 void restore_all_four(benchmark::State& run) {
-    run_handler(run, &Heartsum::Form_MouseMove);
+    run_handler(run, [](MainWindow& window, const PictureButton&) { window.restore_pictures(); });
 }
 BENCHMARK(restore_all_four)->Unit(benchmark::kMicrosecond);
 

@@ -1,29 +1,9 @@
 // The window's GO and heartsum-cli give the same numbers and texts for the same names.
 #include "app/cli/single_pair.h"
 #include "support/main_window_fixture.h"
-
-#include <ostream>
+#include "support/name_pair.h"
 
 namespace {
-
-struct NamePair {
-    const char16_t* first;
-    const char16_t* second;
-};
-
-void PrintTo(const NamePair& names, std::ostream* out) {
-    *out << '"' << QString::fromUtf16(names.first).toStdString() << "\" and \""
-         << QString::fromUtf16(names.second).toStdString() << '"';
-}
-
-// Key presses that carry any character, where QTest::keyClicks takes ASCII only.
-void type_characters(QLineEdit& box, const QString& text) {
-    box.clear();
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
 
 // What the window shows, in the form the program prints it: the report with line feeds and a
 // final one, or the warning it showed.
@@ -35,14 +15,17 @@ struct Shown {
 class Agreement : public MainWindowFixture, public ::testing::WithParamInterface<NamePair> {
 protected:
     Shown go_in_the_window(const QString& first, const QString& second) {
-        type_characters(ime, first);
-        type_characters(prezime, second);
-        click(Calculate);
+        first_name_box.clear();
+        second_name_box.clear();
+        type_characters(first_name_box, first);
+        type_characters(second_name_box, second);
+        click(go_button);
         Shown shown;
-        if (!report.text().isEmpty()) {
-            shown.report =
-                report.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString() +
-                "\n";
+        if (!report_label.text().isEmpty()) {
+            shown.report = report_label.text()
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                               .toStdString() +
+                           "\n";
         }
         for (const platform::MessageBoxRequest& box : seams.message_boxes) {
             shown.warning += box.text.toStdString() + "\n";

@@ -52,6 +52,7 @@ pid_t start_cli(const CliCall& call, int input_fd, int output_fd, int error_fd) 
     std::vector<std::string> arguments{HEARTSUM_CLI};
     arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

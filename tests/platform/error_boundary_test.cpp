@@ -32,7 +32,7 @@ TEST_F(ErrorBoundary, AnUntrappedErrorShowsTheStandardMessageAndEnds) {
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text,
               QStringLiteral("Run-time error '53':\n\nFile not found"));
-    EXPECT_EQ(seams.message_boxes[0].style, platform::MessageStyle::StopIcon);
+    EXPECT_EQ(seams.message_boxes[0].style, kStopOk);
     EXPECT_EQ(seams.ends, (std::vector{platform::ExitStatus::Failure}));
 }
 

@@ -1,12 +1,13 @@
 #include "support/main_window_fixture.h"
 
 MainWindowFixture::MainWindowFixture() {
+    window.set_app_folder(pictures.path());
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    ime.clear();
-    prezime.clear();
-    report.clear();
+    first_name_box.clear();
+    second_name_box.clear();
+    report_label.clear();
 }
 
 // Qt drops a pointer move to where the pointer already is, and the pointer outlives the test:
@@ -21,13 +22,20 @@ void MainWindowFixture::click(const QWidget& target) {
 }
 
 void MainWindowFixture::type_names(const QString& first, const QString& second) {
-    ime.clear();
-    prezime.clear();
-    QTest::keyClicks(&ime, first);
-    QTest::keyClicks(&prezime, second);
+    first_name_box.clear();
+    second_name_box.clear();
+    QTest::keyClicks(&first_name_box, first);
+    QTest::keyClicks(&second_name_box, second);
+}
+
+void MainWindowFixture::type_characters(QLineEdit& box, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 void MainWindowFixture::enter_names_and_click_go(const QString& first, const QString& second) {
     type_names(first, second);
-    click(Calculate);
+    click(go_button);
 }

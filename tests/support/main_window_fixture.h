@@ -2,8 +2,9 @@
 
 #include "support/picture_folder.h"
 #include "support/recording_seams.h"
-#include "ui/calc_state.h"
-#include "ui/heartsum.h"
+#include "ui/calculation_state.h"
+#include "ui/main_window.h"
+#include "ui/object_names.h"
 #include "ui/picture_button.h"
 
 #include <QLabel>
@@ -19,10 +20,10 @@ public:
     MainWindowFixture();
     ~MainWindowFixture() override;
 
-    template <class Control> Control& control(const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    template <class Control> Control& control(const QString& name) {
+        auto* found = window.findChild<Control*>(name);
         if (found == nullptr) {
-            throw std::runtime_error(std::string("no control named ") + name);
+            throw std::runtime_error("no control named " + name.toStdString());
         }
         return *found;
     }
@@ -31,17 +32,19 @@ public:
     // pointer, or nothing when that control is disabled.
     void click(const QWidget& target);
     void type_names(const QString& first, const QString& second);
+    // Key presses that carry any character, where QTest::keyClicks takes ASCII only.
+    static void type_characters(QLineEdit& box, const QString& text);
     void enter_names_and_click_go(const QString& first, const QString& second);
 
     RecordingSeams seams;
     PictureFolder pictures;
-    CalcState state{.app_folder = pictures.path()};
-    Heartsum window{state};
-    QLineEdit& ime = control<QLineEdit>("ime");
-    QLineEdit& prezime = control<QLineEdit>("prezime");
-    QLabel& report = control<QLabel>("report");
-    PictureButton& Calculate = control<PictureButton>("Calculate");
-    PictureButton& reset = control<PictureButton>("reset");
-    PictureButton& pvorn = control<PictureButton>("pvorn");
-    PictureButton& based = control<PictureButton>("based");
+    CalculationState state;
+    MainWindow window{state};
+    QLineEdit& first_name_box = control<QLineEdit>(object_names::kFirstNameBox);
+    QLineEdit& second_name_box = control<QLineEdit>(object_names::kSecondNameBox);
+    QLabel& report_label = control<QLabel>(object_names::kReportLabel);
+    PictureButton& go_button = control<PictureButton>(object_names::kGoButton);
+    PictureButton& reset_button = control<PictureButton>(object_names::kResetButton);
+    PictureButton& credit_button = control<PictureButton>(object_names::kCreditButton);
+    PictureButton& method_button = control<PictureButton>(object_names::kMethodButton);
 };

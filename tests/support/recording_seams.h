@@ -5,6 +5,7 @@
 #include "platform/web.h"
 
 #include <QUrl>
+#include <ostream>
 #include <vector>
 
 // For the life of a test, records message boxes, opened web addresses and ends of the program
@@ -22,3 +23,16 @@ private:
     platform::Seam<void(const QUrl&)>::Replacement web_;
     platform::Seam<void(platform::ExitStatus)>::Replacement end_;
 };
+
+// The message-box styles the program uses, by what they show.
+inline constexpr platform::MessageStyle kStopOk{.icon = platform::MessageIcon::Stop};
+inline constexpr platform::MessageStyle kStopCancelTryAgainContinue{
+    .icon = platform::MessageIcon::Stop,
+    .buttons = platform::MessageButtons::CancelTryAgainContinue};
+inline constexpr platform::MessageStyle kCancelTryAgainContinue{
+    .buttons = platform::MessageButtons::CancelTryAgainContinue};
+
+namespace platform {
+// Names a style in a failing assertion.
+void PrintTo(const MessageStyle& style, std::ostream* out);
+} // namespace platform

@@ -1,9 +1,9 @@
 #include "core/verdicts.h"
 #include "platform/text_box.h"
 #include "support/main_window_fixture.h"
+#include "support/name_pair.h"
 
 #include <algorithm>
-#include <ostream>
 
 namespace {
 
@@ -19,12 +19,12 @@ QString expected_report(std::int16_t first, std::int16_t second) {
 class CalculationFlow : public MainWindowFixture {
 protected:
     void expect_ready() {
-        EXPECT_TRUE(ime.text().isEmpty());
-        EXPECT_TRUE(prezime.text().isEmpty());
-        EXPECT_TRUE(report.text().isEmpty());
-        EXPECT_TRUE(Calculate.isEnabled());
-        EXPECT_EQ(state.first_number, 0);
-        EXPECT_EQ(state.second_number, 0);
+        EXPECT_TRUE(first_name_box.text().isEmpty());
+        EXPECT_TRUE(second_name_box.text().isEmpty());
+        EXPECT_TRUE(report_label.text().isEmpty());
+        EXPECT_TRUE(go_button.isEnabled());
+        EXPECT_EQ(state.valuation.first_number, 0);
+        EXPECT_EQ(state.valuation.second_number, 0);
     }
 };
 
@@ -33,34 +33,24 @@ TEST_F(CalculationFlow, AMissingNameIsWarnedAboutAndClearsTheWindow) {
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text, kMissingNames);
     EXPECT_EQ(seams.message_boxes[0].title, kAttention);
-    EXPECT_EQ(seams.message_boxes[0].style, 22);
+    EXPECT_EQ(seams.message_boxes[0].style, kStopCancelTryAgainContinue);
     expect_ready();
 }
 
 TEST_F(CalculationFlow, LowerCaseNamesAreWrittenBackInCapitalsAndReported) {
     enter_names_and_click_go(QStringLiteral("ana"), QStringLiteral("marko"));
-    EXPECT_EQ(ime.text(), QStringLiteral("ANA"));
-    EXPECT_EQ(prezime.text(), QStringLiteral("MARKO"));
-    EXPECT_EQ(state.first_number, 3);
-    EXPECT_EQ(state.second_number, 6);
-    EXPECT_EQ(report.text(), expected_report(3, 6));
-    EXPECT_FALSE(Calculate.isEnabled());
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ANA"));
+    EXPECT_EQ(second_name_box.text(), QStringLiteral("MARKO"));
+    EXPECT_EQ(state.valuation.first_number, 3);
+    EXPECT_EQ(state.valuation.second_number, 6);
+    EXPECT_EQ(report_label.text(), expected_report(3, 6));
+    EXPECT_FALSE(go_button.isEnabled());
     EXPECT_TRUE(seams.message_boxes.empty());
 }
 
 TEST_F(CalculationFlow, TheFirstNamesNumberStandsFirst) {
     enter_names_and_click_go(QStringLiteral("MARKO"), QStringLiteral("ANA"));
-    EXPECT_EQ(report.text(), expected_report(6, 3));
-}
-
-struct NamePair {
-    const char16_t* first;
-    const char16_t* second;
-};
-
-void PrintTo(const NamePair& names, std::ostream* out) {
-    *out << '"' << QString::fromUtf16(names.first).toStdString() << "\" and \""
-         << QString::fromUtf16(names.second).toStdString() << '"';
+    EXPECT_EQ(report_label.text(), expected_report(6, 3));
 }
 
 class BlankNames : public CalculationFlow, public ::testing::WithParamInterface<NamePair> {};
@@ -71,7 +61,7 @@ TEST_P(BlankNames, AreWarnedAboutAsMissing) {
                              QString::fromUtf16(GetParam().second));
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text, kMissingNames);
-    EXPECT_EQ(seams.message_boxes[0].style, 22);
+    EXPECT_EQ(seams.message_boxes[0].style, kStopCancelTryAgainContinue);
     expect_ready();
 }
 
@@ -79,26 +69,18 @@ INSTANTIATE_TEST_SUITE_P(Names, BlankNames,
                          ::testing::Values(NamePair{u"   ", u"ANA"}, NamePair{u"ANA", u" "},
                                            NamePair{u" ", u"  "}));
 
-// Key presses that carry any character, where QTest::keyClicks takes ASCII only.
-void type_characters(QLineEdit& box, const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
-
 // Upper case never makes a name longer: the ligature stays and counts as a question mark (63).
 TEST_F(CalculationFlow, UpperCaseKeepsCharactersWhoseCapitalsAreLonger) {
-    type_characters(ime, QStringLiteral("\uFB01ona"));
-    QTest::keyClicks(&prezime, QStringLiteral("ana"));
-    click(Calculate);
-    EXPECT_EQ(ime.text(), QStringLiteral("\uFB01ONA"));
-    EXPECT_EQ(report.text(), expected_report(5, 3));
+    type_characters(first_name_box, QStringLiteral("\uFB01ona"));
+    QTest::keyClicks(&second_name_box, QStringLiteral("ana"));
+    click(go_button);
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("\uFB01ONA"));
+    EXPECT_EQ(report_label.text(), expected_report(5, 3));
 
-    click(reset);
-    type_characters(ime, QStringLiteral("stra\u00DFe"));
-    QTest::keyClicks(&prezime, QStringLiteral("ana"));
-    click(Calculate);
+    click(reset_button);
+    type_characters(first_name_box, QStringLiteral("stra\u00DFe"));
+    QTest::keyClicks(&second_name_box, QStringLiteral("ana"));
+    click(go_button);
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text, kForbidden);
 }
@@ -106,18 +88,18 @@ TEST_F(CalculationFlow, UpperCaseKeepsCharactersWhoseCapitalsAreLonger) {
 // The typing limit binds the user, not the program: a long name is written back whole, and
 // valuing it overflows, which leaves the figures reached, no number and no report.
 TEST_F(CalculationFlow, ANameLongerThanTheTypingLimitIsWrittenBackWhole) {
-    QTest::keyClicks(&ime, QString(30, u'a'));
-    EXPECT_EQ(ime.text().size(), 25);
+    QTest::keyClicks(&first_name_box, QString(30, u'a'));
+    EXPECT_EQ(first_name_box.text().size(), 25);
 
-    platform::set_text(ime, QString(600, u'?'));
-    QTest::keyClicks(&prezime, QStringLiteral("ana"));
-    click(Calculate);
-    EXPECT_EQ(ime.text(), QString(600, u'?'));
-    EXPECT_EQ(state.first_sum, 520 * 63);
-    EXPECT_EQ(state.first_pos, 600 - 521);
-    EXPECT_EQ(state.first_number, 0);
-    EXPECT_TRUE(report.text().isEmpty());
-    EXPECT_FALSE(Calculate.isEnabled());
+    platform::set_text(first_name_box, QString(600, u'?'));
+    QTest::keyClicks(&second_name_box, QStringLiteral("ana"));
+    click(go_button);
+    EXPECT_EQ(first_name_box.text(), QString(600, u'?'));
+    EXPECT_EQ(state.valuation.first_sum, 520 * 63);
+    EXPECT_EQ(state.valuation.first_pos, 600 - 521);
+    EXPECT_EQ(state.valuation.first_number, 0);
+    EXPECT_TRUE(report_label.text().isEmpty());
+    EXPECT_FALSE(go_button.isEnabled());
     EXPECT_TRUE(seams.message_boxes.empty());
 }
 
@@ -126,8 +108,7 @@ TEST_F(CalculationFlow, AForbiddenCharacterIsWarnedAboutOnceAndClearsTheWindow) 
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text, kForbidden);
     EXPECT_EQ(seams.message_boxes[0].title, kAttention);
-    EXPECT_EQ(seams.message_boxes[0].style, 6);
-    EXPECT_EQ(state.input_rejected, 0);
+    EXPECT_EQ(seams.message_boxes[0].style, kCancelTryAgainContinue);
     expect_ready();
 }
 
@@ -135,30 +116,30 @@ TEST_F(CalculationFlow, AForbiddenCharacterIsWarnedAboutOnceAndClearsTheWindow) 
 TEST_F(CalculationFlow, ValidNamesAfterARejectionAreReported) {
     enter_names_and_click_go(QStringLiteral("R2D2"), QStringLiteral("ANA"));
     enter_names_and_click_go(QStringLiteral("ana"), QStringLiteral("marko"));
-    EXPECT_EQ(report.text(), expected_report(3, 6));
-    EXPECT_FALSE(Calculate.isEnabled());
+    EXPECT_EQ(report_label.text(), expected_report(3, 6));
+    EXPECT_FALSE(go_button.isEnabled());
 }
 
 TEST_F(CalculationFlow, ValidNamesAfterARejectionAndAMissingNameAreReported) {
     enter_names_and_click_go(QStringLiteral("ANA"), QStringLiteral("@"));
     enter_names_and_click_go(QStringLiteral("ANA"), QString());
     enter_names_and_click_go(QStringLiteral("zoe"), QStringLiteral("peter"));
-    EXPECT_EQ(report.text(), expected_report(5, 8));
+    EXPECT_EQ(report_label.text(), expected_report(5, 8));
     EXPECT_EQ(seams.message_boxes.size(), 2u);
 }
 
 TEST_F(CalculationFlow, GoTakesNoClicksAfterAReportUntilReset) {
     enter_names_and_click_go(QStringLiteral("ANA"), QStringLiteral("MARKO"));
-    const QString shown = report.text();
+    const QString shown = report_label.text();
 
     type_names(QStringLiteral("ZOE"), QStringLiteral("MARY"));
-    click(Calculate);
-    EXPECT_EQ(report.text(), shown);
-    EXPECT_EQ(state.first_number, 3);
+    click(go_button);
+    EXPECT_EQ(report_label.text(), shown);
+    EXPECT_EQ(state.valuation.first_number, 3);
 
-    click(reset);
+    click(reset_button);
     enter_names_and_click_go(QStringLiteral("ZOE"), QStringLiteral("MARY"));
-    EXPECT_EQ(report.text(), expected_report(5, 7));
+    EXPECT_EQ(report_label.text(), expected_report(5, 7));
 }
 
 class ResetInEveryState : public CalculationFlow,
@@ -179,12 +160,12 @@ protected:
 
 TEST_P(ResetInEveryState, EmptiesEverythingEnablesGoAndFocusesTheFirstName) {
     reach(GetParam());
-    prezime.setFocus();
-    click(reset);
+    second_name_box.setFocus();
+    click(reset_button);
     expect_ready();
-    EXPECT_EQ(state.first_sum, 0);
-    EXPECT_EQ(state.second_sum, 0);
-    EXPECT_TRUE(ime.hasFocus());
+    EXPECT_EQ(state.valuation.first_sum, 0);
+    EXPECT_EQ(state.valuation.second_sum, 0);
+    EXPECT_TRUE(first_name_box.hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ResetInEveryState,
@@ -198,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(States, ResetInEveryState,
 
 // RESET traps nothing of its own: a focus that cannot be given is an untrapped run-time error.
 TEST_F(CalculationFlow, ResetThatCannotFocusTheFirstNameEndsWithTheStandardMessage) {
-    ime.setEnabled(false);
-    click(reset);
+    first_name_box.setEnabled(false);
+    click(reset_button);
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     EXPECT_EQ(seams.message_boxes[0].text,
               QStringLiteral("Run-time error '5':\n\nInvalid procedure call or argument"));

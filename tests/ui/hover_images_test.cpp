@@ -28,7 +28,7 @@ public:
     }
 
     std::vector<const PictureButton*> buttons() const {
-        return {&Calculate, &pvorn, &reset, &based};
+        return {&go_button, &credit_button, &reset_button, &method_button};
     }
 
     static QString normal_file(const PictureButton& button) {
@@ -101,12 +101,12 @@ const QSet<QString> kAllFour{QStringLiteral("Calculate"), QStringLiteral("pvorn"
 INSTANTIATE_TEST_SUITE_P(
     Moves, PointerRouting,
     ::testing::Values(RoutingCase{"over_a_button_lights_it",
-                                  [](HoverImages& w) { w.move_over(w.Calculate); },
+                                  [](HoverImages& w) { w.move_over(w.go_button); },
                                   {QStringLiteral("Calculate")}},
                       RoutingCase{"from_button_to_button_both_stay_lit",
                                   [](HoverImages& w) {
-                                      w.move_over(w.Calculate);
-                                      w.move_over(w.pvorn);
+                                      w.move_over(w.go_button);
+                                      w.move_over(w.credit_button);
                                   },
                                   {QStringLiteral("Calculate"), QStringLiteral("pvorn")}},
                       RoutingCase{"bare_surface_restores_all_four",
@@ -118,44 +118,44 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{"over_a_name_box_nothing_changes",
                                   [](HoverImages& w) {
                                       w.light_all_four();
-                                      w.move_over(w.ime);
+                                      w.move_over(w.first_name_box);
                                   },
                                   kAllFour},
                       RoutingCase{"over_the_report_nothing_changes",
                                   [](HoverImages& w) {
                                       w.light_all_four();
-                                      w.move_over(w.report);
+                                      w.move_over(w.report_label);
                                   },
                                   kAllFour},
                       RoutingCase{"over_a_disabled_go_counts_as_bare_surface",
                                   [](HoverImages& w) {
                                       w.light_all_four();
-                                      w.Calculate.setEnabled(false);
-                                      w.move_over(w.Calculate);
+                                      w.go_button.setEnabled(false);
+                                      w.move_over(w.go_button);
                                   },
                                   {}},
                       RoutingCase{"a_held_button_keeps_every_move",
                                   [](HoverImages& w) {
-                                      w.press_at(w.centre_of(w.reset));
+                                      w.press_at(w.centre_of(w.reset_button));
                                       w.move_to(kBareSurface);
-                                      w.move_over(w.pvorn);
-                                      w.release_at(w.centre_of(w.pvorn));
+                                      w.move_over(w.credit_button);
+                                      w.release_at(w.centre_of(w.credit_button));
                                   },
                                   {QStringLiteral("reset")}},
                       RoutingCase{"a_press_on_the_report_keeps_its_drag",
                                   [](HoverImages& w) {
                                       w.light_all_four();
-                                      w.press_at(w.centre_of(w.report));
+                                      w.press_at(w.centre_of(w.report_label));
                                       w.move_to(kBareSurface);
                                       w.release_at(kBareSurface);
                                   },
                                   kAllFour},
                       RoutingCase{"a_press_on_bare_surface_keeps_restoring",
                                   [](HoverImages& w) {
-                                      w.move_over(w.pvorn);
+                                      w.move_over(w.credit_button);
                                       w.press_at(kBareSurface);
-                                      w.move_over(w.Calculate);
-                                      w.release_at(w.centre_of(w.Calculate));
+                                      w.move_over(w.go_button);
+                                      w.release_at(w.centre_of(w.go_button));
                                   },
                                   {}}),
     [](const ::testing::TestParamInfo<RoutingCase>& case_info) {
@@ -163,15 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(HoverImages, AChangedFileShowsAtTheNextMove) {
-    move_over(Calculate);
+    move_over(go_button);
     QImage red(56, 55, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(pictures.picture_path(QStringLiteral("GO2.JPG")), "JPG"));
 
     move_to(kBareSurface);
-    move_over(Calculate);
-    EXPECT_TRUE(shows(Calculate, QImage(pictures.picture_path(QStringLiteral("GO2.JPG")))));
-    EXPECT_FALSE(shows(Calculate, PictureFolder::shipped(QStringLiteral("GO2.JPG"))));
+    move_over(go_button);
+    EXPECT_TRUE(shows(go_button, QImage(pictures.picture_path(QStringLiteral("GO2.JPG")))));
+    EXPECT_FALSE(shows(go_button, PictureFolder::shipped(QStringLiteral("GO2.JPG"))));
 }
 
 TEST_F(HoverImages, TheRestoreStopsSilentlyAtAMissingPicture) {
@@ -185,19 +185,19 @@ TEST_F(HoverImages, TheRestoreStopsSilentlyAtAMissingPicture) {
 
 TEST_F(HoverImages, AMissingHoverPictureKeepsThePictureShownAndTriesAgain) {
     pictures.remove(QStringLiteral("GO2.JPG"));
-    move_over(Calculate);
+    move_over(go_button);
     EXPECT_TRUE(lit_buttons().isEmpty());
     expect_no_message_and_no_end();
 
     QFile::copy(PictureFolder::shipped_path(QStringLiteral("GO2.JPG")),
                 pictures.picture_path(QStringLiteral("GO2.JPG")));
-    move_to(centre_of(Calculate) + QPoint(1, 1));
+    move_to(centre_of(go_button) + QPoint(1, 1));
     EXPECT_EQ(lit_buttons(), QSet<QString>{QStringLiteral("Calculate")});
 }
 
 TEST_F(HoverImages, AnUndecodableHoverPictureIsTreatedLikeAMissingOne) {
     pictures.resize_by(QStringLiteral("VORN-2.JPG"), -6000);
-    move_over(pvorn);
+    move_over(credit_button);
     EXPECT_TRUE(lit_buttons().isEmpty());
     expect_no_message_and_no_end();
 }
@@ -219,22 +219,22 @@ TEST_F(HoverImages, APictureThatClaimsAHugeSizeIsTreatedLikeAnUnreadableOne) {
     file.write(bytes);
     file.close();
 
-    move_over(Calculate);
+    move_over(go_button);
     EXPECT_TRUE(lit_buttons().isEmpty());
-    EXPECT_EQ(Calculate.picture().size(), QSize(56, 55));
+    EXPECT_EQ(go_button.picture().size(), QSize(56, 55));
     expect_no_message_and_no_end();
 }
 
 TEST_F(HoverImages, ClicksOnTheCreditAndTheCaptionDoNothing) {
     type_names(QStringLiteral("ANA"), QStringLiteral("MARKO"));
-    move_over(pvorn);
-    click(pvorn);
-    move_over(based);
-    click(based);
+    move_over(credit_button);
+    click(credit_button);
+    move_over(method_button);
+    click(method_button);
     EXPECT_EQ(lit_buttons(), (QSet<QString>{QStringLiteral("pvorn"), QStringLiteral("based")}));
-    EXPECT_EQ(ime.text(), QStringLiteral("ANA"));
-    EXPECT_TRUE(report.text().isEmpty());
-    EXPECT_TRUE(Calculate.isEnabled());
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(report_label.text().isEmpty());
+    EXPECT_TRUE(go_button.isEnabled());
     expect_no_message_and_no_end();
 }
 

@@ -1,6 +1,6 @@
 #include "core/verdicts.h"
 #include "support/main_window_fixture.h"
-#include "ui/channels.h"
+#include "ui/splash_window.h"
 #include "ui/window_placement.h"
 
 #include <QAccessible>
@@ -67,10 +67,10 @@ TEST_F(WindowLayout, EveryControlHasItsKindAndPlace) {
 }
 
 TEST_F(WindowLayout, PictureButtonsShowTheirNormalPicturesAtTheirExactSize) {
-    const std::pair<PictureButton*, const char*> buttons[] = {{&Calculate, "GO1.JPG"},
-                                                              {&reset, "RESET1.JPG"},
-                                                              {&pvorn, "VORN-1.JPG"},
-                                                              {&based, "BASEDON1.JPG"}};
+    const std::pair<PictureButton*, const char*> buttons[] = {{&go_button, "GO1.JPG"},
+                                                              {&reset_button, "RESET1.JPG"},
+                                                              {&credit_button, "VORN-1.JPG"},
+                                                              {&method_button, "BASEDON1.JPG"}};
     for (const auto& [button, file_name] : buttons) {
         const QImage normal = PictureFolder::shipped(QString::fromLatin1(file_name));
         EXPECT_EQ(button->picture().toImage().convertToFormat(QImage::Format_RGB32),
@@ -84,13 +84,13 @@ TEST_F(WindowLayout, PictureButtonsShowTheirNormalPicturesAtTheirExactSize) {
 }
 
 TEST_F(WindowLayout, DisabledGoLooksExactlyLikeEnabledGo) {
-    const QImage enabled = Calculate.grab().toImage();
-    Calculate.setEnabled(false);
-    EXPECT_EQ(Calculate.grab().toImage(), enabled);
+    const QImage enabled = go_button.grab().toImage();
+    go_button.setEnabled(false);
+    EXPECT_EQ(go_button.grab().toImage(), enabled);
 }
 
 TEST_F(WindowLayout, NameBoxesAreBoldFifteenPixelWhiteOnRose) {
-    for (const QLineEdit* box : {&ime, &prezime}) {
+    for (const QLineEdit* box : {&first_name_box, &second_name_box}) {
         EXPECT_EQ(box->font().pixelSize(), 15);
         EXPECT_TRUE(box->font().bold());
         const QString family = QFontInfo(box->font()).family();
@@ -104,36 +104,36 @@ TEST_F(WindowLayout, NameBoxesAreBoldFifteenPixelWhiteOnRose) {
 }
 
 TEST_F(WindowLayout, ReportIsTransparentWhiteThirteenPixelTextFromTheTopLeft) {
-    EXPECT_EQ(report.font().pixelSize(), 13);
-    EXPECT_FALSE(report.font().bold());
-    EXPECT_EQ(report.palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(report.autoFillBackground());
-    EXPECT_TRUE(report.wordWrap());
-    EXPECT_EQ(report.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(report_label.font().pixelSize(), 13);
+    EXPECT_FALSE(report_label.font().bold());
+    EXPECT_EQ(report_label.palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(report_label.autoFillBackground());
+    EXPECT_TRUE(report_label.wordWrap());
+    EXPECT_EQ(report_label.alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 TEST_F(WindowLayout, ANameBoxTakesTwentyFiveCharactersTypedOrPasted) {
-    QTest::keyClicks(&ime, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    EXPECT_EQ(ime.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    QTest::keyClicks(&first_name_box, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
 
     QApplication::clipboard()->setText(QStringLiteral("0123456789012345678901234567890"));
-    prezime.setFocus();
-    prezime.paste();
-    EXPECT_EQ(prezime.text().size(), 25);
+    second_name_box.setFocus();
+    second_name_box.paste();
+    EXPECT_EQ(second_name_box.text().size(), 25);
 }
 
 // Nobody puts the focus anywhere by hand: what the user types first must land in ime.
 TEST_F(WindowLayout, TheTypingCursorStartsInTheFirstNameBox) {
-    EXPECT_EQ(QApplication::focusWidget(), &ime);
+    EXPECT_EQ(QApplication::focusWidget(), &first_name_box);
     for (const char letter : std::string_view("ana")) {
         QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(std::toupper(letter)),
                         Qt::NoModifier);
     }
-    EXPECT_EQ(ime.text(), QStringLiteral("ana"));
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ana"));
 }
 
 TEST_F(WindowLayout, TabGoesThroughTheBoxesThenGoCaptionCreditAndReset) {
-    ime.setFocus();
+    first_name_box.setFocus();
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -143,36 +143,69 @@ TEST_F(WindowLayout, TabGoesThroughTheBoxesThenGoCaptionCreditAndReset) {
 }
 
 TEST_F(WindowLayout, ScreenReadersGetNamesForButtonsAndBoxesAndTheReportsOwnText) {
-    for (const QWidget* control : std::initializer_list<const QWidget*>{&Calculate, &reset, &pvorn,
-                                                                        &based, &ime, &prezime}) {
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{&go_button, &reset_button, &credit_button,
+                                               &method_button, &first_name_box, &second_name_box}) {
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     }
-    EXPECT_TRUE(report.accessibleName().isEmpty());
-    QAccessibleInterface* go = QAccessible::queryAccessibleInterface(&Calculate);
+    EXPECT_TRUE(report_label.accessibleName().isEmpty());
+    QAccessibleInterface* go = QAccessible::queryAccessibleInterface(&go_button);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->role(), QAccessible::Button);
 }
 
-// A screen-reader user presses GO and RESET through their accessible press action.
+QAccessibleActionInterface& accessible_actions(PictureButton& button) {
+    return *QAccessible::queryAccessibleInterface(&button)->actionInterface();
+}
+
+const QString kPress = QAccessibleActionInterface::pressAction();
+
+// A screen-reader user presses GO and RESET through the accessible press action, which clicks a
+// moment later, as it does any Qt button; a disabled GO offers no press and ignores one.
 TEST_F(WindowLayout, AssistiveTechnologyPressesTheButtonsLikeAClick) {
-    const auto press = [](PictureButton& button) {
-        QAccessibleActionInterface* actions =
-            QAccessible::queryAccessibleInterface(&button)->actionInterface();
-        ASSERT_NE(actions, nullptr);
-        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        actions->doAction(QAccessibleActionInterface::pressAction());
-    };
     type_names(QStringLiteral("ana"), QStringLiteral("marko"));
-    press(Calculate);
-    EXPECT_EQ(report.text(), QString::fromLatin1(*core::compose_report(3, 6)));
-    EXPECT_FALSE(Calculate.isEnabled());
+    ASSERT_TRUE(accessible_actions(go_button).actionNames().contains(kPress));
+    accessible_actions(go_button).doAction(kPress);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !report_label.text().isEmpty(); }));
+    EXPECT_EQ(report_label.text(), QString::fromLatin1(*core::compose_report(3, 6)));
+    EXPECT_FALSE(go_button.isEnabled());
 
-    press(Calculate); // disabled: no click, so nothing changes
-    EXPECT_EQ(report.text(), QString::fromLatin1(*core::compose_report(3, 6)));
+    EXPECT_FALSE(accessible_actions(go_button).actionNames().contains(kPress));
+    type_names(QStringLiteral("zoe"), QStringLiteral("mary"));
+    accessible_actions(go_button).doAction(kPress);
+    QTest::qWait(300);
+    EXPECT_EQ(report_label.text(), QString::fromLatin1(*core::compose_report(3, 6)));
 
-    press(reset);
-    EXPECT_TRUE(report.text().isEmpty());
-    EXPECT_TRUE(Calculate.isEnabled());
+    accessible_actions(reset_button).doAction(kPress);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return report_label.text().isEmpty(); }));
+    EXPECT_TRUE(go_button.isEnabled());
+    EXPECT_TRUE(seams.message_boxes.empty());
+}
+
+// The press clicks only after a moment: GO locked in between takes no action.
+TEST_F(WindowLayout, APressThatArrivesAfterGoIsLockedDoesNothing) {
+    type_names(QStringLiteral("ana"), QStringLiteral("marko"));
+    accessible_actions(go_button).doAction(kPress);
+    go_button.setEnabled(false);
+    QTest::qWait(300);
+    EXPECT_TRUE(report_label.text().isEmpty());
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ana"));
+}
+
+// A picture button takes the focus from Tab but acts on no key: none clicks it, none moves on.
+TEST_F(WindowLayout, NoKeyActsOnAPictureButton) {
+    type_names(QStringLiteral("ana"), QStringLiteral("marko"));
+    for (PictureButton* button : {&go_button, &reset_button}) {
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select,
+                                  Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key);
+            EXPECT_EQ(QApplication::focusWidget(), button) << static_cast<int>(key);
+        }
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(first_name_box.text(), QStringLiteral("ana"));
+    EXPECT_TRUE(report_label.text().isEmpty());
     EXPECT_TRUE(seams.message_boxes.empty());
 }
 
@@ -200,22 +233,22 @@ std::vector<std::pair<int, int>> text_bands(const QImage& area) {
 
 TEST_F(WindowLayout, TheReportShowsTheLeadInAnEmptyLineAndTheVerdict) {
     enter_names_and_click_go(QStringLiteral("T"), QStringLiteral("E")); // 8 and 9: a short verdict
-    ASSERT_EQ(report.text(), QString::fromLatin1(*core::compose_report(8, 9)));
-    const auto bands = text_bands(rendered().copy(report.geometry()));
+    ASSERT_EQ(report_label.text(), QString::fromLatin1(*core::compose_report(8, 9)));
+    const auto bands = text_bands(rendered().copy(report_label.geometry()));
     ASSERT_EQ(bands.size(), 2u) << "the lead-in and a one-line verdict";
-    const int line = QFontMetrics(report.font()).lineSpacing();
+    const int line = QFontMetrics(report_label.font()).lineSpacing();
     EXPECT_LE(bands[0].first, line) << "text starts at the top";
     EXPECT_GE(bands[1].first - bands[0].first, 2 * line - 1) << "an empty line between";
 }
 
 TEST_F(WindowLayout, ALongVerdictWrapsWithinTheLabel) {
     enter_names_and_click_go(QStringLiteral("L"), QStringLiteral("L")); // 7 and 7: the longest
-    ASSERT_EQ(report.text(), QString::fromLatin1(*core::compose_report(7, 7)));
-    const auto bands = text_bands(rendered().copy(report.geometry()));
+    ASSERT_EQ(report_label.text(), QString::fromLatin1(*core::compose_report(7, 7)));
+    const auto bands = text_bands(rendered().copy(report_label.geometry()));
     ASSERT_GE(bands.size(), 2u);
-    const int line = QFontMetrics(report.font()).lineSpacing();
+    const int line = QFontMetrics(report_label.font()).lineSpacing();
     EXPECT_GE(bands.back().second - bands[1].first, 3 * line) << "four lines of verdict";
-    EXPECT_EQ(report.size(), QSize(457, 93));
+    EXPECT_EQ(report_label.size(), QSize(457, 93));
 }
 
 struct CentringCase {
@@ -247,7 +280,7 @@ TEST_F(WindowLayout, TheShownWindowIsCentredWithItsFrame) {
 }
 
 TEST(SplashWindow, IsAFramelessBusySquareShowingTheTopLeftOfItsPicture) {
-    Channels splash;
+    SplashWindow splash;
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     EXPECT_EQ(splash.objectName(), QStringLiteral("Channels"));

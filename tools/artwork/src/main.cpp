@@ -26,10 +26,10 @@ struct ButtonPictures {
 };
 
 const QList<ButtonPictures> kButtons = {
-    {art::Lit::Go, layout::kCalculateRect, "GO1.JPG", "GO2.JPG"},
-    {art::Lit::Reset, layout::kResetRect, "RESET1.JPG", "RESET2.JPG"},
-    {art::Lit::Credit, layout::kPvornRect, "VORN-1.JPG", "VORN-2.JPG"},
-    {art::Lit::Caption, layout::kBasedRect, "BASEDON1.JPG", "BASEDON2.JPG"},
+    {art::Lit::Go, layout::kGoButtonRect, "GO1.JPG", "GO2.JPG"},
+    {art::Lit::Reset, layout::kResetButtonRect, "RESET1.JPG", "RESET2.JPG"},
+    {art::Lit::Credit, layout::kCreditButtonRect, "VORN-1.JPG", "VORN-2.JPG"},
+    {art::Lit::Caption, layout::kMethodButtonRect, "BASEDON1.JPG", "BASEDON2.JPG"},
 };
 
 // 64 and 96 are the 2x pictures of the window's 32 and 48 pixel icons.

@@ -72,10 +72,10 @@ void paintFieldWell(QPainter& painter, const QRect& box) {
 }
 
 void paintNameRows(QPainter& painter) {
-    paintFieldCaption(painter, layout::kImeRect.top(), QStringLiteral("Your name"));
-    paintFieldCaption(painter, layout::kPrezimeRect.top(), QStringLiteral("Partner's name"));
-    paintFieldWell(painter, layout::kImeRect);
-    paintFieldWell(painter, layout::kPrezimeRect);
+    paintFieldCaption(painter, layout::kFirstNameBoxRect.top(), QStringLiteral("Your name"));
+    paintFieldCaption(painter, layout::kSecondNameBoxRect.top(), QStringLiteral("Partner's name"));
+    paintFieldWell(painter, layout::kFirstNameBoxRect);
+    paintFieldWell(painter, layout::kSecondNameBoxRect);
 }
 
 void paintResultPanel(QPainter& painter) {
@@ -84,42 +84,43 @@ void paintResultPanel(QPainter& painter) {
     painter.setBrush(QColor(0x0c, 0x03, 0x12, 165));
     painter.drawRoundedRect(panel, 14, 14);
 
-    const QPointF anchor(layout::kReportRect.left() + 2, layout::kReportRect.top() - 8);
+    const QPointF anchor(layout::kReportLabelRect.left() + 2, layout::kReportLabelRect.top() - 8);
     const QPainterPath heading = paint::textPath(fonts::script(22), QStringLiteral("Your heartsum"),
                                                  anchor, paint::Align::Left);
     painter.fillPath(heading, palette::kGold);
     const qreal lineStart = heading.boundingRect().right() + 10;
     const qreal lineY = anchor.y() - 6.5;
-    QLinearGradient fade(lineStart, lineY, layout::kReportRect.right() - 4, lineY);
+    QLinearGradient fade(lineStart, lineY, layout::kReportLabelRect.right() - 4, lineY);
     fade.setColorAt(0.0, palette::withAlpha(palette::kGold, 140));
     fade.setColorAt(1.0, palette::withAlpha(palette::kGold, 0));
     painter.setPen(QPen(QBrush(fade), 1.0));
-    painter.drawLine(QPointF(lineStart, lineY), QPointF(layout::kReportRect.right() - 4, lineY));
+    painter.drawLine(QPointF(lineStart, lineY),
+                     QPointF(layout::kReportLabelRect.right() - 4, lineY));
 }
 
 // Areas the scattered lights stay out of, so text and buttons sit on a calm background.
 QList<QRectF> calmAreas() {
     auto padded = [](const QRect& rect) { return QRectF(rect).adjusted(-6, -6, 6, 6); };
-    return {padded(layout::kResultPanel), padded(layout::kImeRect),
-            padded(layout::kPrezimeRect), padded(layout::kCalculateRect),
-            padded(layout::kPvornRect),   padded(layout::kBasedRect)};
+    return {padded(layout::kResultPanel),       padded(layout::kFirstNameBoxRect),
+            padded(layout::kSecondNameBoxRect), padded(layout::kGoButtonRect),
+            padded(layout::kCreditButtonRect),  padded(layout::kMethodButtonRect)};
 }
 
 void paintControls(QPainter& painter, Lit lit) {
-    paintGoButton(painter, layout::kCalculateRect, lit == Lit::Go);
-    paintResetButton(painter, layout::kResetRect, lit == Lit::Reset);
-    paintCredit(painter, layout::kPvornRect, lit == Lit::Credit);
-    paintCaptionStrip(painter, layout::kBasedRect, lit == Lit::Caption);
+    paintGoButton(painter, layout::kGoButtonRect, lit == Lit::Go);
+    paintResetButton(painter, layout::kResetButtonRect, lit == Lit::Reset);
+    paintCredit(painter, layout::kCreditButtonRect, lit == Lit::Credit);
+    paintCaptionStrip(painter, layout::kMethodButtonRect, lit == Lit::Caption);
 }
 
 } // namespace
 
 QImage renderScreen(Lit lit, int scale) {
-    QImage image = paint::canvas(layout::kMainClientSize, scale);
+    QImage image = paint::canvas(layout::kMainWindowSize, scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    paintNightSky(painter, layout::kMainClientSize, kSkySeed, calmAreas());
+    paintNightSky(painter, layout::kMainWindowSize, kSkySeed, calmAreas());
     paintHeartConstellation(painter, QRectF(318, 388, 122, 98));
     paintTitle(painter);
     paintTitleDivider(painter);

@@ -13,7 +13,7 @@ namespace art {
 namespace {
 
 constexpr std::uint32_t kSplashSeed = 7091u;
-const QRectF kVisible(QPointF(0, 0), QSizeF(layout::kSplashClientSize));
+const QRectF kVisible(QPointF(0, 0), QSizeF(layout::kSplashWindowSize));
 
 // The sum sign drawn inside the heart, matching the icon.
 QPainterPath sumSign(const QRectF& box) {

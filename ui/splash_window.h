@@ -5,11 +5,11 @@
 
 // The splash window: the title artwork alone, without a frame or a task-bar entry, under the
 // busy pointer.
-class Channels : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Channels(QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

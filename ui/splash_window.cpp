@@ -1,21 +1,24 @@
-#include "ui/channels.h"
+#include "ui/splash_window.h"
 
 #include "platform/busy_pointer.h"
 #include "platform/picture_density.h"
 #include "ui/layout.h"
+#include "ui/object_names.h"
+#include "ui/user_texts.h"
 #include "ui/window_placement.h"
 
 #include <QPainter>
 
-Channels::Channels(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("Channels"));
-    setWindowTitle(layout::kSplashTitle);
-    setFixedSize(layout::kSplashClientSize);
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(object_names::kSplashWindow);
+    setWindowTitle(user_texts::kSplashWindowTitle);
+    setFixedSize(layout::kSplashWindowSize);
     platform::show_busy_pointer(*this);
     centre_on_screen(*this);
 }
 
-void Channels::paintEvent(QPaintEvent*) {
+void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.fillRect(rect(), palette().color(QPalette::Button));
@@ -23,10 +26,10 @@ void Channels::paintEvent(QPaintEvent*) {
 }
 
 // The window stays built while hidden, but only a visible splash holds its picture.
-void Channels::showEvent(QShowEvent*) {
+void SplashWindow::showEvent(QShowEvent*) {
     picture_ = platform::load_picture_for_ratio(layout::kSplashResource, devicePixelRatioF());
 }
 
-void Channels::hideEvent(QHideEvent*) {
+void SplashWindow::hideEvent(QHideEvent*) {
     picture_ = QPixmap();
 }

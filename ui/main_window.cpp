@@ -1,11 +1,14 @@
-#include "ui/heartsum.h"
+#include "ui/main_window.h"
 
 #include "platform/error_boundary.h"
 #include "platform/maximise_guard.h"
 #include "platform/picture_density.h"
 #include "platform/text_box.h"
+#include "ui/image_names.h"
 #include "ui/layout.h"
+#include "ui/object_names.h"
 #include "ui/picture_button.h"
+#include "ui/user_texts.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -50,8 +53,8 @@ QLineEdit* make_name_box(const QString& name, const QRect& place, const QString&
 
 QLabel* make_report_label(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("report"));
-    label->setGeometry(layout::kReportRect);
+    label->setObjectName(object_names::kReportLabel);
+    label->setGeometry(layout::kReportLabelRect);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -88,79 +91,89 @@ QPixmap layout_picture(const QString& file_name, qreal device_pixel_ratio) {
     return picture;
 }
 
+PictureButton* make_picture_button(const QString& name, const QRect& place,
+                                   const QString& layout_file_name, const QString& accessible_name,
+                                   QWidget* parent) {
+    auto* button = new PictureButton(
+        name, place, layout_picture(layout_file_name, parent->devicePixelRatioF()), parent);
+    button->setAccessibleName(accessible_name);
+    return button;
+}
+
 } // namespace
 
-Heartsum::Heartsum(CalcState& state, QWidget* parent)
+MainWindow::MainWindow(CalculationState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       state_(state) {
-    setObjectName(QStringLiteral("heartsum"));
-    setWindowTitle(layout::kMainTitle);
+    setObjectName(object_names::kMainWindow);
+    setWindowTitle(user_texts::kMainWindowTitle);
     setWindowIcon(window_icon());
-    setFixedSize(layout::kMainClientSize);
+    setFixedSize(layout::kMainWindowSize);
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
     build_controls();
     set_tab_order();
-    ime->setFocus(); // the typing cursor waits in the first name box when the window opens
+    first_name_box_->setFocus(); // the typing cursor waits here when the window opens
     connect_handlers();
     platform::keep_fixed_size_when_maximised(*this);
     centre_on_screen(*this);
 }
 
-void Heartsum::build_controls() {
-    const qreal ratio = devicePixelRatioF();
-    reset = new PictureButton(QStringLiteral("reset"), layout::kResetRect,
-                              layout_picture(QStringLiteral("RESET1.JPG"), ratio), this);
-    pvorn = new PictureButton(QStringLiteral("pvorn"), layout::kPvornRect,
-                              layout_picture(QStringLiteral("VORN-1.JPG"), ratio), this);
-    based = new PictureButton(QStringLiteral("based"), layout::kBasedRect,
-                              layout_picture(QStringLiteral("BASEDON1.JPG"), ratio), this);
-    Calculate = new PictureButton(QStringLiteral("Calculate"), layout::kCalculateRect,
-                                  layout_picture(QStringLiteral("GO1.JPG"), ratio), this);
-    prezime = make_name_box(QStringLiteral("prezime"), layout::kPrezimeRect,
-                            QStringLiteral("Enter second name"),
-                            QStringLiteral("Partner's first and last name"), this);
-    ime = make_name_box(QStringLiteral("ime"), layout::kImeRect, QStringLiteral("Enter first name"),
-                        QStringLiteral("Your first and last name"), this);
-    report = make_report_label(this);
-    report->installEventFilter(this);
+// Created in the order the layout stores them, which is also the order they stack in.
+void MainWindow::build_controls() {
+    using namespace user_texts;
+    reset_button_ =
+        make_picture_button(object_names::kResetButton, layout::kResetButtonRect,
+                            QStringLiteral("RESET1.JPG"), kResetButtonAccessibleName, this);
+    credit_button_ =
+        make_picture_button(object_names::kCreditButton, layout::kCreditButtonRect,
+                            QStringLiteral("VORN-1.JPG"), kCreditButtonAccessibleName, this);
+    method_button_ =
+        make_picture_button(object_names::kMethodButton, layout::kMethodButtonRect,
+                            QStringLiteral("BASEDON1.JPG"), kMethodButtonAccessibleName, this);
+    go_button_ = make_picture_button(object_names::kGoButton, layout::kGoButtonRect,
+                                     QStringLiteral("GO1.JPG"), kGoButtonAccessibleName, this);
+    second_name_box_ = make_name_box(object_names::kSecondNameBox, layout::kSecondNameBoxRect,
+                                     kSecondNameBoxText, kSecondNameBoxAccessibleName, this);
+    first_name_box_ = make_name_box(object_names::kFirstNameBox, layout::kFirstNameBoxRect,
+                                    kFirstNameBoxText, kFirstNameBoxAccessibleName, this);
+    report_label_ = make_report_label(this);
+    report_label_->installEventFilter(this);
 
-    reset->setAccessibleName(QStringLiteral("Reset"));
-    pvorn->setAccessibleName(QStringLiteral("Made by Quillmoor"));
-    based->setAccessibleName(QStringLiteral("About the method"));
-    Calculate->setAccessibleName(QStringLiteral("Go: calculate the heartsums"));
+    button_pictures_ = {{{go_button_, &image_names::kGoNormal, &image_names::kGoLit},
+                         {credit_button_, &image_names::kCreditNormal, &image_names::kCreditLit},
+                         {reset_button_, &image_names::kResetNormal, &image_names::kResetLit},
+                         {method_button_, &image_names::kMethodNormal, &image_names::kMethodLit}}};
 }
 
-void Heartsum::set_tab_order() {
-    setTabOrder(ime, prezime);
-    setTabOrder(prezime, Calculate);
-    setTabOrder(Calculate, based);
-    setTabOrder(based, pvorn);
-    setTabOrder(pvorn, reset);
+void MainWindow::set_tab_order() {
+    setTabOrder(first_name_box_, second_name_box_);
+    setTabOrder(second_name_box_, go_button_);
+    setTabOrder(go_button_, method_button_);
+    setTabOrder(method_button_, credit_button_);
+    setTabOrder(credit_button_, reset_button_);
 }
 
-void Heartsum::connect_handlers() {
-    // Every handler runs inside the boundary that deals with untrapped run-time errors.
-    const auto on = [this](PictureButton* button, auto signal, void (Heartsum::*handler)()) {
-        connect(button, signal, this, [this, handler] {
-            platform::handle_event([this, handler] { (this->*handler)(); });
-        });
+// Every handler runs inside the boundary that deals with untrapped run-time errors. A click on
+// the credit or the method caption does nothing.
+void MainWindow::connect_handlers() {
+    const auto on = [this](const PictureButton* button, auto signal, auto handler) {
+        connect(button, signal, this, [handler] { platform::handle_event(handler); });
     };
-    on(Calculate, &PictureButton::clicked, &Heartsum::Calculate_Click);
-    on(reset, &PictureButton::clicked, &Heartsum::reset_Click);
-    on(Calculate, &PictureButton::pointerMoved, &Heartsum::Calculate_MouseMove);
-    on(reset, &PictureButton::pointerMoved, &Heartsum::reset_MouseMove);
-    on(pvorn, &PictureButton::pointerMoved, &Heartsum::pvorn_MouseMove);
-    on(based, &PictureButton::pointerMoved, &Heartsum::based_MouseMove);
-    // A click on pvorn or based does nothing.
+    on(go_button_, &PictureButton::clicked, [this] { on_go_clicked(); });
+    on(reset_button_, &PictureButton::clicked, [this] { on_reset_clicked(); });
+    for (const ButtonPictures& pictures : button_pictures_) {
+        on(pictures.button, &PictureButton::pointerMoved,
+           [this, button = pictures.button] { light_up(*button); });
+    }
 }
 
 // The background is decoded for the part being painted, at the screen's density, and never
 // kept: at 2x it would be the largest block of memory the program holds. The window repaints
 // when it is shown and, rarely, under the report; the name boxes and buttons cover their own.
-void Heartsum::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect().intersected(rect());
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
@@ -172,27 +185,27 @@ void Heartsum::paintEvent(QPaintEvent* event) {
     });
 }
 
-void Heartsum::mouseMoveEvent(QMouseEvent*) {
-    platform::handle_event([this] { Form_MouseMove(); });
+void MainWindow::mouseMoveEvent(QMouseEvent*) {
+    platform::handle_event([this] { restore_pictures(); });
 }
 
 // A press on the report, and the drag that follows it, belong to the report, which does nothing
 // with them: they must not fall through to the window's surface and restore the pictures.
-bool Heartsum::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == report && is_mouse_button_event(event->type())) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == report_label_ && is_mouse_button_event(event->type())) {
         event->accept();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Heartsum::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     emit closeRequested();
     event->accept();
 }
 
-void Heartsum::empty_texts() {
-    ime->clear();
-    prezime->clear();
-    report->clear();
+void MainWindow::empty_texts() {
+    first_name_box_->clear();
+    second_name_box_->clear();
+    report_label_->clear();
 }

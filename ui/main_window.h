@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/name_pair.h"
+#include "ui/calculation_state.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+
+// The main window: two name boxes, the report and four picture buttons over the artwork.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(CalculationState& state, QWidget* parent = nullptr);
+
+    // The program's folder, which every picture path starts with; the start-up sets it.
+    void set_app_folder(const QString& folder) { app_folder_ = folder; }
+    const QString& app_folder() const { return app_folder_; }
+
+    // Empties both name boxes and the report, so the layout's own texts never show.
+    void empty_texts();
+
+    // GO and RESET.
+    void on_go_clicked();
+    void on_reset_clicked();
+    void reset_form();
+
+    // Hover pictures: the button under the pointer lights up; the bare surface restores all four.
+    void light_up(const PictureButton& button);
+    void restore_pictures();
+
+signals:
+    // Every close request, whatever its cause; the window always lets itself be closed.
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A picture button with its two pictures, named relative to the program's folder.
+    struct ButtonPictures {
+        PictureButton* button;
+        const QString* normal;
+        const QString* lit;
+    };
+
+    void build_controls();
+    void set_tab_order();
+    void connect_handlers();
+    std::optional<core::PairOutcome> value_names(const QString& first_name,
+                                                 const QString& second_name);
+    void clear_after_missing_names();
+    void show_report();
+    void show_picture(PictureButton& button, const QString& image_name);
+
+    CalculationState& state_;
+    QString app_folder_;
+    QLineEdit* first_name_box_ = nullptr;
+    QLineEdit* second_name_box_ = nullptr;
+    QLabel* report_label_ = nullptr;
+    PictureButton* go_button_ = nullptr;
+    PictureButton* reset_button_ = nullptr;
+    PictureButton* credit_button_ = nullptr;
+    PictureButton* method_button_ = nullptr;
+    // In the order the bare surface restores them.
+    std::array<ButtonPictures, 4> button_pictures_{};
+};
