@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include "platform/platform_choice.h"
 #include "platform/program_end.h"
 
 #include <QMutex>
@@ -74,6 +75,7 @@ QString no_display_message(const QByteArray& display, const QByteArray& wayland_
 }
 
 std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
+    const PreferredPlatform preferred;
     const QtMessageHandler previous = qInstallMessageHandler(hold_or_end);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

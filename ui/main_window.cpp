@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "platform/error_boundary.h"
+#include "platform/maximise_guard.h"
 #include "platform/picture_density.h"
 #include "platform/text_box.h"
 #include "ui/image_names.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(CalculationState& state, QWidget* parent)
     set_tab_order();
     first_name_box_->setFocus(); // the typing cursor waits here when the window opens
     connect_handlers();
+    platform::keep_fixed_size_when_maximised(*this);
     centre_on_screen(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/splash_window.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/picture_density.h"
 #include "ui/layout.h"
 #include "ui/object_names.h"
@@ -13,7 +14,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     setObjectName(object_names::kSplashWindow);
     setWindowTitle(user_texts::kSplashWindowTitle);
     setFixedSize(layout::kSplashWindowSize);
-    setCursor(Qt::WaitCursor);
+    platform::show_busy_pointer(*this);
     centre_on_screen(*this);
 }
 
