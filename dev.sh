@@ -100,6 +100,7 @@ run)
     exec "$build_dir/app/heartsum"
     ;;
 test)
+    tools/install-deps.sh web # the browser tests are among every test
     build
     run_tests
     ;;
