@@ -32,4 +32,4 @@ if [[ ! $tests_dir/node_modules/.package-lock.json -nt $tests_dir/package-lock.j
 fi
 
 export HEARTSUM_SITE=$build/site HEARTSUM_CLI=$cli HEARTSUM_CHROMIUM=$chromium
-exec node --test --test-reporter=spec "$tests_dir/browser.test.mjs"
+exec node --test "$tests_dir/browser.test.mjs"
