@@ -29,9 +29,11 @@ std::string_view status_text(PairStatus status) {
     return {};
 }
 
-// What follows the line number on a tab-separated line.
+// What follows the line number on a tab-separated line. Appended piece by piece: GCC 12 at -O3
+// misreads "\t" + std::string as an overlapping copy (-Wrestrict).
 std::string tabs_ending(const PairResult& result) {
-    std::string text = "\t" + std::string(status_text(result.status)) + "\t";
+    std::string text(1, '\t');
+    text.append(status_text(result.status)).append(1, '\t');
     if (result.status == PairStatus::Ok) {
         text += std::to_string(result.first) + "\t" + std::to_string(result.second) + "\t";
         text += result.verdict;
