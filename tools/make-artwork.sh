@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Repaints Heartsum's pictures (IMAGE/*.JPG, assets/splash.jpg, assets/icons/*) from the
+# Repaints Heartsum's pictures (IMAGE/*.JPG, assets/splash.jpg, assets/icons/*, web/pictures/*) from the
 # generator in tools/artwork. The results are committed; the program's build never runs this.
 # Running it twice gives byte-identical files.
 set -euo pipefail

@@ -52,7 +52,7 @@ void paintGoLabel(QPainter& painter, QPointF centre) {
 
 } // namespace
 
-void paintGoButton(QPainter& painter, const QRect& rect, bool lit) {
+void paintGoButton(QPainter& painter, const QRect& rect, bool lit, Caption caption) {
     painter.save();
     painter.setClipRect(rect);
     const QPointF centre = QRectF(rect).center();
@@ -67,7 +67,8 @@ void paintGoButton(QPainter& painter, const QRect& rect, bool lit) {
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(Qt::NoPen);
     paintGoShine(painter, centre, radius);
-    paintGoLabel(painter, centre);
+    if (caption == Caption::Painted)
+        paintGoLabel(painter, centre);
     painter.restore();
 }
 

@@ -8,7 +8,11 @@ class QPainter;
 // swapped in without a seam; `lit` is the look while the pointer is over it.
 namespace art {
 
-void paintGoButton(QPainter& painter, const QRect& rect, bool lit);
+// The caption is left out where the page sets "GO" as text over the picture.
+enum class Caption { Painted, LeftOut };
+
+void paintGoButton(QPainter& painter, const QRect& rect, bool lit,
+                   Caption caption = Caption::Painted);
 void paintResetButton(QPainter& painter, const QRect& rect, bool lit);
 void paintCredit(QPainter& painter, const QRect& rect, bool lit);
 void paintCaptionStrip(QPainter& painter, const QRect& rect, bool lit);

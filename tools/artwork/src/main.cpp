@@ -81,6 +81,16 @@ void writeWindowPictures(Writer& writer, int scale) {
     }
 }
 
+// The web page's pictures, named by role: it sets every word as text over them.
+void writeWebPictures(Writer& writer, int scale) {
+    const QRect go = scaled(layout::kGoButtonRect, scale);
+    writer.jpeg(art::renderWebBackdrop(scale), "web/pictures/" + atScale("backdrop.jpg", scale));
+    writer.jpeg(art::renderWebGo(false, scale).copy(go),
+                "web/pictures/" + atScale("go.jpg", scale));
+    writer.jpeg(art::renderWebGo(true, scale).copy(go),
+                "web/pictures/" + atScale("go-lit.jpg", scale));
+}
+
 void writeIcons(Writer& writer, const QString& svgFile) {
     for (int size : kIconSizes)
         writer.png(art::renderIcon(svgFile, size),
@@ -104,6 +114,7 @@ int main(int argc, char* argv[]) {
     Writer writer(arguments.at(1));
     for (int scale : kScales) {
         writeWindowPictures(writer, scale);
+        writeWebPictures(writer, scale);
         writer.jpeg(art::renderSplash(scale), "assets/" + atScale("splash.jpg", scale));
     }
     writeIcons(writer, arguments.at(2));

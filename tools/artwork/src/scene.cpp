@@ -113,21 +113,47 @@ void paintControls(QPainter& painter, Lit lit) {
     paintCaptionStrip(painter, layout::kMethodButtonRect, lit == Lit::Caption);
 }
 
+void prepare(QPainter& painter) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+}
+
+// What lies under every word and control, in the window and on the web alike.
+void paintSky(QPainter& painter) {
+    paintNightSky(painter, layout::kMainWindowSize, kSkySeed, calmAreas());
+    paintHeartConstellation(painter, QRectF(318, 388, 122, 98));
+}
+
 } // namespace
 
 QImage renderScreen(Lit lit, int scale) {
     QImage image = paint::canvas(layout::kMainWindowSize, scale);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
-    paintNightSky(painter, layout::kMainWindowSize, kSkySeed, calmAreas());
-    paintHeartConstellation(painter, QRectF(318, 388, 122, 98));
+    prepare(painter);
+    paintSky(painter);
     paintTitle(painter);
     paintTitleDivider(painter);
     paintInstruction(painter);
     paintNameRows(painter);
     paintResultPanel(painter);
     paintControls(painter, lit);
+    return image;
+}
+
+QImage renderWebBackdrop(int scale) {
+    QImage image = paint::canvas(layout::kMainWindowSize, scale);
+    QPainter painter(&image);
+    prepare(painter);
+    paintSky(painter);
+    paintTitleDivider(painter);
+    return image;
+}
+
+QImage renderWebGo(bool lit, int scale) {
+    QImage image = renderWebBackdrop(scale);
+    QPainter painter(&image);
+    prepare(painter);
+    paintGoButton(painter, layout::kGoButtonRect, lit, Caption::LeftOut);
     return image;
 }
 

@@ -11,4 +11,11 @@ enum class Lit { Nothing, Go, Reset, Credit, Caption };
 // window's pixel.
 QImage renderScreen(Lit lit, int scale);
 
+// The web page's backdrop: the same sky, constellation and title divider with no words, fields,
+// panel or buttons, all of which the page sets as text and styles itself, so they can grow.
+QImage renderWebBackdrop(int scale);
+
+// GO on that backdrop without its caption, which the page writes over it as text.
+QImage renderWebGo(bool lit, int scale);
+
 } // namespace art
