@@ -37,7 +37,7 @@ export async function openPage(browser, url, { viewport, beforeLoad } = {}) {
 }
 
 export async function waitForMainView(page) {
-  await page.waitForSelector('#heartsum:not([hidden])', { timeout: SPLASH_MILLISECONDS + 5000 });
+  await page.waitForSelector('#main-view:not([hidden])', { timeout: SPLASH_MILLISECONDS + 5000 });
 }
 
 export async function reportText(page) {
@@ -45,16 +45,16 @@ export async function reportText(page) {
 }
 
 export async function boxValues(page) {
-  return page.$$eval('#ime, #prezime', (boxes) => boxes.map((box) => box.value));
+  return page.$$eval('#first-name, #second-name', (boxes) => boxes.map((box) => box.value));
 }
 
 // Types both names into empty boxes and presses GO with the mouse.
 export async function calculate(page, first, second) {
-  await page.$eval('#ime', (box) => box.focus());
+  await page.$eval('#first-name', (box) => box.focus());
   await page.keyboard.type(first);
-  await page.$eval('#prezime', (box) => box.focus());
+  await page.$eval('#second-name', (box) => box.focus());
   await page.keyboard.type(second);
-  await page.click('#Calculate');
+  await page.click('#go');
 }
 
 export async function openWarning(page) {
