@@ -9,6 +9,9 @@ import {
   boxValues, calculate, closeWarning, launchBrowser, openPage, openWarning, reportText,
   serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
+import {
+  emulateForcedColours, inkShare, launchWithMinimumFontSize, longestReportNames, TEXT_SPACING,
+} from './page-probes.mjs';
 
 const CLI = process.env.HEARTSUM_CLI;
 const CLI_ENVIRONMENT = { ...process.env, LC_ALL: 'C.UTF-8' };
@@ -65,8 +68,8 @@ test('the splash shows for three seconds on every load, then the main view, curs
   + 'first box', async () => {
   const { context, page, errors } = await openPage(browser, server.url);
   const describe = () => page.evaluate(() => {
-    const splash = document.getElementById('Channels');
-    const view = document.getElementById('heartsum');
+    const splash = document.getElementById('splash');
+    const view = document.getElementById('main-view');
     return {
       splash: splash.checkVisibility() ? [splash.offsetWidth, splash.offsetHeight] : null,
       splashCursor: getComputedStyle(splash).cursor,
@@ -84,7 +87,7 @@ test('the splash shows for three seconds on every load, then the main view, curs
   const shown = await describe();
   assert.equal(shown.splash, null);
   assert.deepEqual(shown.view, [500, 500]);
-  assert.equal(shown.focus, 'ime');
+  assert.equal(shown.focus, 'first-name');
   assert.ok(shown.at >= SPLASH_MILLISECONDS, `main view at ${shown.at} ms`);
 
   await page.reload({ waitUntil: 'load' });
@@ -163,8 +166,8 @@ test('each warning is a modal box with the window\'s title and text that empties
   const { context, page, errors } = await mainView();
   for (const [index, example] of cases.entries()) {
     await t.test(example.name, async () => {
-      await page.type('#ime', example.first);
-      await page.type('#prezime', example.second);
+      await page.type('#first-name', example.first);
+      await page.type('#second-name', example.second);
       // GO by Enter in the second box; the focus must come back there.
       await page.keyboard.press('Enter');
       const warning = await openWarning(page);
@@ -184,8 +187,8 @@ test('each warning is a modal box with the window\'s title and text that empties
       }
       assert.deepEqual(await boxValues(page), ['', '']);
       assert.equal(await reportText(page), '');
-      assert.equal(await page.$eval('#Calculate', (go) => go.getAttribute('aria-disabled')), 'false');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'prezime');
+      assert.equal(await page.$eval('#go', (go) => go.getAttribute('aria-disabled')), 'false');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'second-name');
     });
   }
   assert.deepEqual(errors, []);
@@ -199,22 +202,23 @@ test('GO stays locked after a report until RESET; every control works from the k
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press('Tab');
   }
-  assert.deepEqual(order, ['ime', 'prezime', 'Calculate', 'pvorn', 'reset']);
+  // The order in which they read, top to bottom: RESET is in the report's panel, above the credit.
+  assert.deepEqual(order, ['first-name', 'second-name', 'go', 'reset', 'credit']);
 
-  await page.focus('#ime');
+  await page.focus('#first-name');
   await page.keyboard.type('ana');
-  await page.focus('#prezime');
+  await page.focus('#second-name');
   await page.keyboard.type('marko');
-  await page.focus('#Calculate');
+  await page.focus('#go');
   await page.keyboard.press('Space');
   const report = await reportText(page);
   assert.match(report, /^Heartsums are: 3 and 6\r\n\r\n/);
   assert.deepEqual(await boxValues(page), ['ANA', 'MARKO']);
 
-  await page.$eval('#ime', (box) => { box.value = 'zoe'; });
+  await page.$eval('#first-name', (box) => { box.value = 'zoe'; });
   await page.keyboard.press('Enter');
-  await page.click('#Calculate');
-  await page.focus('#ime');
+  await page.click('#go');
+  await page.focus('#first-name');
   await page.keyboard.press('Enter');
   assert.equal(await reportText(page), report, 'a locked GO does nothing');
 
@@ -222,7 +226,7 @@ test('GO stays locked after a report until RESET; every control works from the k
   await page.keyboard.press('Enter');
   assert.deepEqual(await boxValues(page), ['', '']);
   assert.equal(await reportText(page), '');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'ime');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'first-name');
   await calculate(page, 'zoe', 'mary');
   assert.match(await reportText(page), /^Heartsums are: /);
   assert.deepEqual(errors, []);
@@ -231,12 +235,12 @@ test('GO stays locked after a report until RESET; every control works from the k
 
 test('a name box takes at most 25 UTF-16 units', async () => {
   const { context, page } = await mainView();
-  await page.type('#ime', 'abcdefghijklmnopqrstuvwxyz1234');
-  await page.type('#prezime', '\u{1F600}'.repeat(13));
+  await page.type('#first-name', 'abcdefghijklmnopqrstuvwxyz1234');
+  await page.type('#second-name', '\u{1F600}'.repeat(13));
   const values = await boxValues(page);
   assert.equal(values[0], 'abcdefghijklmnopqrstuvwxy');
   assert.equal(values[1], '\u{1F600}'.repeat(12), 'a 13th pair of units would make 26');
-  assert.deepEqual(await page.$$eval('#ime, #prezime', (b) => b.map((box) => box.maxLength)), [25, 25]);
+  assert.deepEqual(await page.$$eval('#first-name, #second-name', (b) => b.map((box) => box.maxLength)), [25, 25]);
   await context.close();
 });
 
@@ -248,17 +252,18 @@ test('the pictures follow the screen density: 2x files at a device scale factor 
         viewport: { width: 800, height: 600, deviceScaleFactor: scale },
         beforeLoad: (p) => p.on('request', (r) => requested.push(new URL(r.url()).pathname)),
       });
-      await page.hover('#Calculate');
+      await page.hover('#go');
       const sources = await page.$$eval('.view img',
         (imgs) => imgs.map((img) => new URL(img.currentSrc).pathname));
+      assert.equal(sources.length, 2);
       for (const source of sources) {
-        assert.match(source, scale === 2 ? /@2x\.JPG$/ : /\/[A-Z0-9-]+\.JPG$/);
+        assert.match(source, scale === 2 ? /@2x\.jpg$/ : /\/[a-z-]+\.jpg$/);
       }
-      const shownGo = await page.$eval('#Calculate img:not([hidden])',
-        (img) => new URL(img.currentSrc).pathname);
-      assert.equal(shownGo, `/IMAGE/GO2${scale === 2 ? '@2x' : ''}.JPG`, 'GO lit');
-      const oneX = ['/IMAGE/SCREEN.JPG', '/splash.jpg'];
-      const twoX = ['/IMAGE/SCREEN@2x.JPG', '/splash@2x.jpg'];
+      const shownGo = await page.$$eval('#go img', (imgs) => imgs
+        .filter((img) => img.checkVisibility()).map((img) => new URL(img.currentSrc).pathname));
+      assert.deepEqual(shownGo, [`/pictures/go-lit${scale === 2 ? '@2x' : ''}.jpg`], 'GO lit');
+      const oneX = ['/pictures/backdrop.jpg', '/splash.jpg'];
+      const twoX = ['/pictures/backdrop@2x.jpg', '/splash@2x.jpg'];
       const [wanted, unwanted] = scale === 2 ? [twoX, oneX] : [oneX, twoX];
       for (const file of wanted) {
         assert.ok(requested.includes(file), `${file} loaded`);
@@ -273,33 +278,32 @@ test('the pictures follow the screen density: 2x files at a device scale factor 
 
 test('hover pictures are routed as in the window', async (t) => {
   const { context, page } = await mainView();
-  const lit = () => page.$$eval('.view img.lit:not([hidden])', (imgs) => imgs
-    .map((img) => img.closest('[id]').id).sort());
+  const lit = () => page.$$eval('#main-view .lit', (buttons) => buttons.map((b) => b.id).sort());
   const centre = async (selector) => {
     const box = await (await page.$(selector)).boundingBox();
     return [box.x + box.width / 2, box.y + box.height / 2];
   };
   const bare = async () => {
-    const box = await (await page.$('#heartsum')).boundingBox();
+    const box = await (await page.$('#main-view')).boundingBox();
     return [box.x + 300, box.y + 440];
   };
   const moveTo = async ([x, y]) => page.mouse.move(x, y); // one move, straight there
   const lightAll = async () => {
-    for (const id of ['#Calculate', '#pvorn', '#reset', '#based']) {
+    for (const id of ['#go', '#credit', '#reset', '#method']) {
       await moveTo(await centre(id));
     }
   };
-  const all = ['Calculate', 'based', 'pvorn', 'reset'];
+  const all = ['credit', 'go', 'method', 'reset'];
   const cases = [
-    ['a move over a button lights it', async () => moveTo(await centre('#Calculate')), ['Calculate']],
+    ['a move over a button lights it', async () => moveTo(await centre('#go')), ['go']],
     ['from button to button both stay lit', async () => {
-      await moveTo(await centre('#Calculate'));
-      await moveTo(await centre('#pvorn'));
-    }, ['Calculate', 'pvorn']],
+      await moveTo(await centre('#go'));
+      await moveTo(await centre('#credit'));
+    }, ['credit', 'go']],
     ['the bare surface restores all four', async () => { await lightAll(); await moveTo(await bare()); }, []],
     ['over a name box nothing changes', async () => {
       await lightAll();
-      await moveTo(await centre('#ime'));
+      await moveTo(await centre('#first-name'));
     }, all],
     ['over the report nothing changes', async () => {
       await lightAll();
@@ -309,21 +313,21 @@ test('hover pictures are routed as in the window', async (t) => {
       await moveTo(await centre('#reset'));
       await page.mouse.down();
       await moveTo(await bare());
-      await moveTo(await centre('#based'));
+      await moveTo(await centre('#method'));
       await page.mouse.up();
     }, ['reset']],
     ['a press on the bare surface keeps restoring', async () => {
-      await moveTo(await centre('#pvorn'));
+      await moveTo(await centre('#credit'));
       await moveTo(await bare());
       await page.mouse.down();
-      await moveTo(await centre('#Calculate'));
+      await moveTo(await centre('#go'));
       await page.mouse.up();
     }, []],
     ['a locked GO counts as bare surface', async () => {
       await lightAll();
-      await page.$eval('#Calculate', (go) => go.setAttribute('aria-disabled', 'true'));
-      await moveTo(await centre('#Calculate'));
-      await page.$eval('#Calculate', (go) => go.setAttribute('aria-disabled', 'false'));
+      await page.$eval('#go', (go) => go.setAttribute('aria-disabled', 'true'));
+      await moveTo(await centre('#go'));
+      await page.$eval('#go', (go) => go.setAttribute('aria-disabled', 'false'));
     }, []],
   ];
   for (const [name, act, expected] of cases) {
@@ -345,8 +349,8 @@ test('typing and GO make no network request', async () => {
   const servedBefore = server.requestCount();
 
   await page.hover('#reset');
-  await page.hover('#pvorn');
-  await page.hover('#based');
+  await page.hover('#credit');
+  await page.hover('#method');
   await calculate(page, 'Ana Horvat', 'Marko Kovac');
   await page.mouse.move(10, 10);
   assert.match(await reportText(page), /^Heartsums are: /);
@@ -405,62 +409,344 @@ test('the page is installable, and after the first visit it reloads and calculat
   await context.close();
 });
 
-test('axe-core finds no accessibility violation', async (t) => {
-  const require = createRequire(import.meta.url);
-  const axePath = require.resolve('axe-core/axe.min.js');
-  const { context, page } = await mainView({ beforeLoad: (p) => p.setBypassCSP(true) });
-  await page.addScriptTag({ path: axePath });
-  const violations = () => page.evaluate(async () => {
-    const results = await window.axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
-    });
-    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+test('axe-core finds no accessibility violation, WCAG 2.2 included, on a desktop and a phone',
+  async (t) => {
+    const require = createRequire(import.meta.url);
+    const axePath = require.resolve('axe-core/axe.min.js');
+    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+    for (const viewport of [{ width: 800, height: 600 }, { width: 360, height: 640 }]) {
+      const { context, page } = await mainView({ viewport, beforeLoad: (p) => p.setBypassCSP(true) });
+      await page.addScriptTag({ path: axePath });
+      const violations = () => page.evaluate(async (values) => {
+        const results = await window.axe.run(document, { runOnly: { type: 'tag', values } });
+        return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+      }, tags);
+      const width = `${viewport.width} px`;
+      await t.test(`${width}: the main view`, async () => assert.deepEqual(await violations(), []));
+      await t.test(`${width}: with a report`, async () => {
+        await calculate(page, 'Ana Horvat', 'Marko Kovac');
+        assert.deepEqual(await violations(), []);
+      });
+      await t.test(`${width}: with a warning open`, async () => {
+        await page.click('#reset');
+        await page.click('#go');
+        await openWarning(page);
+        assert.deepEqual(await violations(), []);
+      });
+      await context.close();
+    }
   });
-  await t.test('the main view', async () => assert.deepEqual(await violations(), []));
-  await t.test('with a report', async () => {
-    await calculate(page, 'Ana Horvat', 'Marko Kovac');
-    assert.deepEqual(await violations(), []);
+
+
+// Where each thing is at 500 CSS px, in the window's own pixels.
+test('at 500 px the page keeps the window\'s composition', async () => {
+  const { context, page } = await mainView({ viewport: { width: 500, height: 500 } });
+  const places = await page.evaluate(() => {
+    const view = document.getElementById('main-view').getBoundingClientRect();
+    const place = (selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return [r.left - view.left, r.top - view.top, r.width, r.height].map(Math.round);
+    };
+    return Object.fromEntries(['#main-view', '#first-name', '#second-name', '#go', '#report',
+      '#reset', '#credit'].map((selector) => [selector, place(selector)]));
   });
-  await t.test('with a warning open', async () => {
-    await page.click('#reset');
-    await page.click('#Calculate');
-    await openWarning(page);
-    assert.deepEqual(await violations(), []);
+  assert.deepEqual(places, {
+    '#main-view': [0, 0, 500, 500],
+    '#first-name': [152, 160, 265, 19],
+    '#second-name': [152, 192, 265, 19],
+    '#go': [428, 159, 56, 55],
+    '#report': [24, 252, 457, 93],
+    '#reset': [26, 354, 43, 15],
+    '#credit': [39, 381, 195, 70],
   });
   await context.close();
 });
 
-test('on a 360-pixel-wide phone the view scales to fit, and a tap is a click', async () => {
-  const { context, page } = await mainView({
-    viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-  });
-  const layout = await page.evaluate(() => {
-    const rect = (id) => {
-      const r = document.getElementById(id).getBoundingClientRect();
-      return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 100) / 100);
-    };
-    return {
-      scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth,
-      view: rect('heartsum'),
-      go: rect('Calculate'),
-      ime: rect('ime'),
-      font: getComputedStyle(document.getElementById('ime')).fontSize,
-    };
-  });
-  const scale = 360 / 500;
-  const [left, top] = layout.view;
-  assert.equal(layout.scrolls, false);
-  assert.deepEqual(layout.view.slice(2), [360, 360]);
-  const near = (actual, expected) => assert.ok(Math.abs(actual - expected) < 0.6, `${actual} vs ${expected}`);
-  [428, 159, 56, 55].forEach((v, i) => near(layout.go[i] - [left, top, 0, 0][i], v * scale));
-  [152, 160, 265, 19].forEach((v, i) => near(layout.ime[i] - [left, top, 0, 0][i], v * scale));
-  near(parseFloat(layout.font), 15 * scale);
+test('every word is text, drawn visibly, also in forced colours', async (t) => {
+  const words = [
+    ['.title', 'Heartsum'],
+    ['.instructions', "Enter your first and last name, then your partner's, and click GO to see "
+      + 'how well the two of you match.'],
+    ['label[for="first-name"]', 'Your name'],
+    ['label[for="second-name"]', "Partner's name"],
+    ['#first-name-hint', 'first and last'],
+    ['.go-caption', 'GO'],
+    ['#result-heading', 'Your heartsum'],
+    ['#reset', 'RESET'],
+    ['.made-by', 'made by'],
+    ['.maker', 'Quillmoor'],
+    ['#method', 'Name numerology: letter values, reduced to one digit'],
+    ['#report', null], // the report, once there is one
+  ];
+  for (const forced of [false, true]) {
+    await t.test(forced ? 'forced colours' : 'the page\'s own colours', async () => {
+      const { context, page, errors } = await mainView({
+        viewport: { width: 500, height: 500 },
+        beforeLoad: forced ? emulateForcedColours : undefined,
+      });
+      await calculate(page, 'ana', 'marko');
+      await page.mouse.move(300, 440);
+      for (const [selector, text] of words) {
+        const shown = await page.$eval(selector, (e) => e.textContent.replace(/\s+/g, ' ').trim());
+        if (text !== null) {
+          assert.equal(shown, text);
+        }
+        const ink = await inkShare(page, selector);
+        assert.ok(ink > 0.02, `${selector}: ${(ink * 100).toFixed(1)} % of it drawn`);
+      }
+      const frames = await page.$$eval('.name-box, #go, #reset, .result', (elements) => elements
+        .map((e) => [e.id || e.className, parseFloat(getComputedStyle(e).borderTopWidth)]));
+      if (forced) {
+        for (const [name, width] of frames) {
+          assert.ok(width >= 1, `${name} has a border`);
+        }
+      }
+      // Still usable: RESET, then GO again, by the pointer.
+      await page.click('#reset');
+      await calculate(page, 'zoe', 'mary');
+      assert.match(await reportText(page), /^Heartsums are: /);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
 
-  await page.tap('#ime');
-  await page.keyboard.type('ana');
-  await page.tap('#prezime');
-  await page.keyboard.type('marko');
-  await page.tap('#Calculate');
-  assert.equal(await reportText(page), cliVerdict('ana', 'marko').report);
+test('below 500 px the page lays itself out for a phone', async (t) => {
+  for (const width of [360, 320]) {
+    await t.test(`${width} px`, async () => {
+      const { context, page, errors } = await mainView({
+        viewport: { width, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+      });
+      await page.tap('#first-name');
+      await page.keyboard.type('Ana Horvat');
+      await page.tap('#second-name');
+      await page.keyboard.type('Marko Kovac');
+      await page.tap('#go');
+      assert.equal(await reportText(page), cliVerdict('Ana Horvat', 'Marko Kovac').report);
+      const layout = await page.evaluate(() => {
+        const size = (selector) => {
+          const r = document.querySelector(selector).getBoundingClientRect();
+          return [selector, Math.floor(r.width), Math.floor(r.height)];
+        };
+        const font = (selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize);
+        return {
+          sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+          targets: ['#first-name', '#second-name', '#go', '#reset', '#share', '#credit'].map(size),
+          typed: Math.min(font('#first-name'), font('#second-name')),
+          report: font('#report'),
+        };
+      });
+      assert.equal(layout.sideways, 0, 'no sideways scrolling');
+      for (const [selector, targetWidth, targetHeight] of layout.targets) {
+        assert.ok(targetWidth >= 44 && targetHeight >= 44, `${selector}: ${targetWidth} x ${targetHeight}`);
+      }
+      assert.ok(layout.typed >= 16, `typed text ${layout.typed} px`);
+      assert.ok(layout.report >= 16, `report ${layout.report} px`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
+// The report's last line ends above RESET, the panel above the credit, and nothing scrolls
+// sideways.
+async function reportFits(page) {
+  return page.evaluate(() => {
+    // The words' boxes: a blank at a line's end may hang past the edge, unseen.
+    const report = document.getElementById('report');
+    const text = report.firstChild;
+    const lines = [...text.data.matchAll(/\S+/g)].flatMap((word) => {
+      const range = document.createRange();
+      range.setStart(text, word.index);
+      range.setEnd(text, word.index + word[0].length);
+      return [...range.getClientRects()];
+    });
+    const textBottom = Math.max(...lines.map((line) => line.bottom));
+    const textRight = Math.max(...lines.map((line) => line.right));
+    const box = report.getBoundingClientRect();
+    const below = (selector) => document.querySelector(selector).getBoundingClientRect().top;
+    return {
+      inBox: textBottom <= box.bottom + 0.5 && textRight <= box.right + 0.5,
+      aboveReset: box.bottom <= below('.result-actions') + 0.5,
+      panelAboveCredit: document.querySelector('.result').getBoundingClientRect().bottom
+        <= below('#credit') + 0.5,
+      sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    };
+  });
+}
+
+test('the longest report is never clipped: text spacing, 200 % zoom, a 20 px minimum font',
+  async (t) => {
+    const cases = [
+      { name: 'WCAG 1.4.12 text spacing at 500 px', viewport: { width: 500, height: 700 },
+        spacing: true },
+      { name: '200 % zoom of an 800 x 600 window', viewport: { width: 400, height: 300, deviceScaleFactor: 2 } },
+      { name: 'a 20 px minimum font size at 500 px', viewport: { width: 500, height: 700 },
+        minimumFont: 20 },
+    ];
+    for (const example of cases) {
+      await t.test(example.name, async () => {
+        const own = example.minimumFont
+          ? await launchWithMinimumFontSize(process.env.HEARTSUM_CHROMIUM ?? '/usr/bin/chromium',
+            example.minimumFont)
+          : null;
+        const { context, page } = await openPage(own ?? browser, server.url, {
+          viewport: example.viewport, beforeLoad: (p) => p.setBypassCSP(true),
+        });
+        try {
+          await waitForMainView(page);
+          if (example.spacing) {
+            await page.addStyleTag({ content: TEXT_SPACING });
+          }
+          if (example.minimumFont) {
+            assert.equal(await page.$eval('#report', (r) => getComputedStyle(r).fontSize), '20px');
+          }
+          const longest = await longestReportNames(page);
+          await calculate(page, longest.first, longest.second);
+          assert.equal(await reportText(page), longest.report);
+          assert.deepEqual(await reportFits(page), {
+            inBox: true, aboveReset: true, panelAboveCredit: true, sideways: 0,
+          });
+        } finally {
+          await context.close();
+          await own?.close();
+        }
+      });
+    }
+  });
+
+test('when the calculation cannot load, a message with a way to try again replaces the splash '
+  + 'within a second of its end', async (t) => {
+  // main.js blocked stands for a browser too old to run it: the stylesheet alone says so.
+  for (const blocked of ['heartsum.wasm', 'heartsum.js', 'calculation.js', 'main.js']) {
+    await t.test(blocked, async () => {
+      let blocking = true;
+      const { context, page } = await openPage(browser, server.url, {
+        beforeLoad: async (p) => {
+          await p.setRequestInterception(true);
+          p.on('request', (request) => {
+            const file = new URL(request.url()).pathname.slice(1);
+            if (blocking && file === blocked) {
+              request.abort();
+            } else {
+              request.continue();
+            }
+          });
+        },
+      });
+      await page.waitForSelector('#load-failure', { visible: true, timeout: SPLASH_MILLISECONDS + 3000 });
+      const shown = await page.evaluate(() => ({
+        at: performance.now(),
+        splash: document.getElementById('splash').checkVisibility({ visibilityProperty: true }),
+        view: document.getElementById('main-view').checkVisibility(),
+        text: document.getElementById('load-failure').textContent,
+        cursor: getComputedStyle(document.elementFromPoint(innerWidth / 2, innerHeight / 2)).cursor,
+      }));
+      assert.ok(shown.at <= SPLASH_MILLISECONDS + 1000 + 250, `message at ${shown.at} ms`);
+      assert.equal(shown.splash, false, 'the splash has gone');
+      assert.equal(shown.view, false);
+      assert.match(shown.text, /could not start/);
+      assert.notEqual(shown.cursor, 'wait');
+
+      blocking = false;
+      await Promise.all([page.waitForNavigation(), page.click('#try-again')]);
+      await waitForMainView(page);
+      assert.equal(await page.$eval('#load-failure', (e) => e.checkVisibility()), false);
+      await context.close();
+    });
+  }
+});
+
+test('with JavaScript off the page says that it needs it, and shows no splash', async () => {
+  const { context, page } = await openPage(browser, server.url, {
+    beforeLoad: (p) => p.setJavaScriptEnabled(false),
+  });
+  const shown = await page.evaluate(() => ({
+    notice: [...document.querySelectorAll('.notice')].filter((e) => e.checkVisibility())
+      .map((e) => e.textContent.replace(/\s+/g, ' ').trim()),
+    splash: document.getElementById('splash').checkVisibility(),
+  }));
+  assert.deepEqual(shown.notice, ['Heartsum needs JavaScript to work out how well two names match. '
+    + 'Turn JavaScript on for this page and reload it.']);
+  assert.equal(shown.splash, false);
   await context.close();
+});
+
+test('a locked GO shows it, and says so to assistive technology, until RESET', async () => {
+  const { context, page } = await mainView({ viewport: { width: 500, height: 500 } });
+  const goState = async () => {
+    await page.mouse.move(300, 440);
+    const snapshot = await page.accessibility.snapshot({ root: await page.$('#go') });
+    return { ink: await inkShare(page, '#go img:not(.lit-picture)'), disabled: snapshot.disabled ?? false };
+  };
+  const ready = await goState();
+  await calculate(page, 'ana', 'marko');
+  const locked = await goState();
+  await page.click('#reset');
+  const again = await goState();
+
+  assert.deepEqual([ready.disabled, locked.disabled, again.disabled], [false, true, false]);
+  assert.ok(locked.ink < ready.ink / 2, `locked ${locked.ink}, ready ${ready.ink}`);
+  assert.equal(again.ink, ready.ink);
+  await context.close();
+});
+
+test('Share sends both names and the report to the share sheet, or to the clipboard', async (t) => {
+  const report = cliVerdict('ana', 'marko').report.replaceAll('\r\n', '\n');
+  const text = `ANA and MARKO\n\n${report}`;
+  const copied = 'Copied both names and the report to the clipboard.';
+  // share: what the stand-in for navigator.share does (absent: the browser has none).
+  const cases = [
+    { name: 'a share sheet', share: 'accept', shared: [{ title: 'Heartsum', text }], clipboard: '', status: '' },
+    { name: 'no share sheet', share: 'absent', shared: [], clipboard: text, status: copied },
+    { name: 'a sheet closed by its user', share: 'AbortError', shared: [{ title: 'Heartsum', text }],
+      clipboard: '', status: '' },
+    { name: 'a sheet that fails', share: 'NotAllowedError', shared: [{ title: 'Heartsum', text }],
+      clipboard: text, status: copied },
+  ];
+  for (const example of cases) {
+    await t.test(example.name, async () => {
+      const { context, page, errors } = await mainView({
+        beforeLoad: (p) => p.evaluateOnNewDocument((behaviour) => {
+          window.shared = [];
+          window.copied = '';
+          delete Navigator.prototype.share;
+          delete Navigator.prototype.canShare;
+          if (behaviour !== 'absent') {
+            Navigator.prototype.share = async (data) => {
+              window.shared.push(data);
+              if (behaviour !== 'accept') {
+                throw new DOMException('stand-in', behaviour);
+              }
+            };
+          }
+          Object.defineProperty(Navigator.prototype, 'clipboard', {
+            get: () => ({ writeText: async (value) => { window.copied = value; } }),
+          });
+        }, example.share),
+      });
+      assert.equal(await page.$eval('#share', (b) => b.checkVisibility()), false, 'no Share before a report');
+      await calculate(page, 'ana', 'marko');
+      await page.$eval('#first-name', (box) => { box.value = 'edited after GO'; });
+      await page.evaluate(() => navigator.serviceWorker.ready); // its offline copy is complete
+      const served = server.requestCount();
+      await page.click('#share');
+      // The stand-ins answer at once: one task later the page has done all it will do.
+      const outcome = await page.evaluate(() => new Promise((resolve) => {
+        setTimeout(() => resolve({
+          shared: window.shared,
+          copied: window.copied,
+          status: document.getElementById('share-status').textContent,
+        }), 0);
+      }));
+      assert.deepEqual(outcome, {
+        shared: example.shared, copied: example.clipboard, status: example.status,
+      });
+      assert.equal(server.requestCount(), served, 'nothing sent to the server');
+      await page.click('#reset');
+      assert.deepEqual(await page.$eval('#share', (b) => b.checkVisibility()), false, 'RESET withdraws it');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
 });
