@@ -76,13 +76,13 @@ async function goToReport(browser, url) {
   const figures = await page.evaluate(async (runs) => {
     const byId = (id) => document.getElementById(id);
     const fill = () => {
-      byId('ime').value = 'Ana Horvat';
-      byId('prezime').value = 'Marko Kovac';
+      byId('first-name').value = 'Ana Horvat';
+      byId('second-name').value = 'Marko Kovac';
     };
     const start = performance.now();
     for (let i = 0; i < runs; i += 1) {
       fill();
-      byId('Calculate').click();
+      byId('go').click();
       byId('reset').click();
     }
     const meanGoAndReset = (performance.now() - start) / runs;
@@ -90,7 +90,7 @@ async function goToReport(browser, url) {
     for (let i = 0; i < 30; i += 1) {
       fill();
       const goAt = performance.now();
-      byId('Calculate').click();
+      byId('go').click();
       await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
       frames.push(performance.now() - goAt);
       if (byId('report').textContent === '') {

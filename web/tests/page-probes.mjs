@@ -75,7 +75,7 @@ export async function longestReportNames(page) {
     let longest = { report: '' };
     for (const first of letters) {
       for (const second of letters) {
-        const { report } = calculation.evaluate(first, second);
+        const { report } = calculation.go(first, second);
         if (report.length > longest.report.length) {
           longest = { first, second, report };
         }
