@@ -22,7 +22,8 @@ package) packages+=(build-essential debhelper lintian) ;;
 screenshot) packages+=(xdotool imagemagick) ;;
 web)
     # A node from elsewhere (NodeSource) brings its own npm, which Debian's npm would conflict with.
-    packages+=(emscripten nodejs chromium python3 python3-fonttools python3-brotli)
+    packages+=(emscripten nodejs chromium firefox-esr webkit2gtk-driver
+        python3 python3-fonttools python3-brotli)
     packages+=(fonts-lato fonts-dancingscript) # the artwork's typefaces, cut for the page
     command -v npm >/dev/null || packages+=(npm)
     ;;

@@ -1,4 +1,4 @@
-// The web edition in a real headless Chromium, against the built site and the build's own
+// The web edition in a real headless browser (HEARTSUM_BROWSER: chromium or firefox), against the built site and the build's own
 // heartsum-cli. Run by CTest through run.sh; HEARTSUM_SITE and HEARTSUM_CLI name what to test.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -6,8 +6,8 @@ import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import {
-  boxValues, calculate, closeWarning, launchBrowser, openPage, openWarning, reportText,
-  serveSite, SPLASH_MILLISECONDS, waitForMainView,
+  boxValues, calculate, can, closeWarning, launchBrowser, meets, needs, openPage, openWarning,
+  reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
 import {
   emulateForcedColours, inkShare, launchWithMinimumFontSize, longestReportNames, TEXT_SPACING,
@@ -236,7 +236,7 @@ test('GO stays locked after a report until RESET; every control works from the k
   await context.close();
 });
 
-test('a name box takes at most 25 UTF-16 units', async () => {
+test('a name box takes at most 25 UTF-16 units', meets('surrogate-at-maxlength'), async () => {
   const { context, page } = await mainView();
   await page.type('#first-name', 'abcdefghijklmnopqrstuvwxyz1234');
   await page.type('#second-name', '\u{1F600}'.repeat(13));
@@ -385,23 +385,25 @@ test('the page keeps to its own origin: no inline script runs, no cookie, no oth
   assert.deepEqual([...new Set(requested)], [new URL(server.url).origin]);
   assert.deepEqual(await page.cookies(), []);
   assert.equal(await page.evaluate(() => document.cookie), '');
-  assert.deepEqual(errors.filter((e) => !e.includes('Content Security Policy')), []);
+  assert.deepEqual(errors.filter((e) => !/Content.Security.Policy/.test(e)), []);
   await context.close();
 });
 
 test('the page is installable, and after the first visit it reloads and calculates with the '
-  + 'network off', async () => {
+  + 'network off', async (t) => {
   const ownServer = await serveSite();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(ownServer.url, { waitUntil: 'load' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
-  const session = await page.createCDPSession();
-  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-  // A test's own browser context is a private one, where Chromium installs nothing.
-  const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
-  assert.deepEqual(errors, [], 'installable: manifest, icons, service worker');
+  if (can(t, 'installability')) {
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    // A test's own browser context is a private one, where Chromium installs nothing.
+    const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(errors, [], 'installable: manifest, icons, service worker');
+  }
   await ownServer.close();
   await page.setOfflineMode(true);
 
@@ -413,7 +415,7 @@ test('the page is installable, and after the first visit it reloads and calculat
 });
 
 test('axe-core finds no accessibility violation, WCAG 2.2 included, on a desktop and a phone',
-  async (t) => {
+  needs('bypass-csp'), async (t) => {
     const require = createRequire(import.meta.url);
     const axePath = require.resolve('axe-core/axe.min.js');
     const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
