@@ -1,6 +1,9 @@
 // What the browser tests share: the built site served on 127.0.0.1, a browser engine driven by
 // puppeteer-core (Debian's Chromium over the DevTools protocol, Debian's Firefox ESR over
 // WebDriver BiDi), and a page opened as a visitor opens it.
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { startServer } from '../serve.mjs';
 
@@ -13,12 +16,33 @@ const ENGINES = {
   chromium: {
     executable: process.env.HEARTSUM_CHROMIUM ?? '/usr/bin/chromium',
     cannot: {},
-    launch(executablePath) {
+    // A reader's settings: the minimum font size is the profile's; the rest are set per page.
+    launchesFor: (reader) => reader.minimumFontSize !== undefined,
+    launch(executablePath, reader = {}) {
       const args = ['--headless=new', '--lang=en-US'];
       if (process.getuid?.() === 0) {
         args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
       }
-      return puppeteer.launch({ executablePath, headless: true, args });
+      let userDataDir;
+      if (reader.minimumFontSize !== undefined) {
+        userDataDir = mkdtempSync(path.join(tmpdir(), 'heartsum-reader-'));
+        mkdirSync(path.join(userDataDir, 'Default'));
+        writeFileSync(path.join(userDataDir, 'Default', 'Preferences'), JSON.stringify({
+          webkit: { webprefs: { minimum_font_size: reader.minimumFontSize } },
+        }));
+      }
+      return puppeteer.launch({ executablePath, headless: true, args, userDataDir });
+    },
+    async readWith(page, reader) {
+      if (reader.forcedColours) {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', {
+          features: [{ name: 'forced-colors', value: 'active' }],
+        });
+      }
+      if (reader.javaScript === false) {
+        await page.setJavaScriptEnabled(false);
+      }
     },
   },
   firefox: {
@@ -26,6 +50,8 @@ const ENGINES = {
     cannot: {
       installability: 'the installability check is a DevTools protocol command, Chromium\'s own',
       'bypass-csp': 'only the DevTools protocol lifts the page\'s CSP, which refuses axe-core\'s script',
+      'accessibility-tree': 'the accessibility tree is read through the DevTools protocol; the '
+        + 'ARIA state is checked instead',
     },
     // Faults of the engine that the page has yet to work around: the check runs, reported as to do.
     faults: {
@@ -39,10 +65,21 @@ const ENGINES = {
         keyboard[action] = (key, options) => act(key === 'Space' ? ' ' : key, options);
       }
     },
-    launch(executablePath) {
+    // Every reader's setting is a preference of the browser.
+    launchesFor: (reader) => Object.keys(reader).length > 0,
+    launch(executablePath, reader = {}) {
+      const prefs = { 'intl.accept_languages': 'en-US', 'intl.locale.requested': 'en-US' };
+      if (reader.minimumFontSize !== undefined) {
+        prefs['font.minimum-size.x-western'] = reader.minimumFontSize;
+      }
+      if (reader.forcedColours) {
+        prefs['browser.display.document_color_use'] = 2; // always the system's colours
+      }
+      if (reader.javaScript === false) {
+        prefs['javascript.enabled'] = false;
+      }
       return puppeteer.launch({
-        browser: 'firefox', executablePath, headless: true,
-        extraPrefsFirefox: { 'intl.accept_languages': 'en-US', 'intl.locale.requested': 'en-US' },
+        browser: 'firefox', executablePath, headless: true, extraPrefsFirefox: prefs,
       });
     },
   },
@@ -77,6 +114,26 @@ export function meets(fault) {
 
 export async function launchBrowser() {
   return ENGINE.launch(ENGINE.executable);
+}
+
+// A page opened as a reader with settings of their own sees it: { forcedColours: true,
+// minimumFontSize: pixels, javaScript: false }. Settings an engine holds for the whole browser
+// get a browser of their own; close() closes it with the page.
+export async function openReaderPage(shared, url, reader, options = {}) {
+  const own = ENGINE.launchesFor(reader) ? await ENGINE.launch(ENGINE.executable, reader) : null;
+  try {
+    const opened = await openPage(own ?? shared, url, {
+      ...options,
+      beforeLoad: async (page) => {
+        await ENGINE.readWith?.(page, reader);
+        await options.beforeLoad?.(page);
+      },
+    });
+    return { ...opened, close: async () => { await opened.context.close(); await own?.close(); } };
+  } catch (error) {
+    await own?.close();
+    throw error;
+  }
 }
 
 export async function serveSite() {

@@ -6,12 +6,10 @@ import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import {
-  boxValues, calculate, can, closeWarning, launchBrowser, meets, needs, openPage, openWarning,
-  reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
+  boxValues, calculate, can, closeWarning, launchBrowser, meets, needs, openPage, openReaderPage,
+  openWarning, reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
-import {
-  emulateForcedColours, inkShare, launchWithMinimumFontSize, longestReportNames, TEXT_SPACING,
-} from './page-probes.mjs';
+import { addTextSpacing, inkShare, longestReportNames } from './page-probes.mjs';
 
 const CLI = process.env.HEARTSUM_CLI;
 const CLI_ENVIRONMENT = { ...process.env, LC_ALL: 'C.UTF-8' };
@@ -485,10 +483,10 @@ test('every word is text, drawn visibly, also in forced colours', async (t) => {
   ];
   for (const forced of [false, true]) {
     await t.test(forced ? 'forced colours' : 'the page\'s own colours', async () => {
-      const { context, page, errors } = await mainView({
-        viewport: { width: 500, height: 500 },
-        beforeLoad: forced ? emulateForcedColours : undefined,
-      });
+      const { page, errors, close } = await openReaderPage(browser, server.url,
+        forced ? { forcedColours: true } : {}, { viewport: { width: 500, height: 500 } });
+      await waitForMainView(page);
+      assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), forced);
       await calculate(page, 'ana', 'marko');
       await page.mouse.move(300, 440);
       for (const [selector, text] of words) {
@@ -511,7 +509,7 @@ test('every word is text, drawn visibly, also in forced colours', async (t) => {
       await calculate(page, 'zoe', 'mary');
       assert.match(await reportText(page), /^Heartsums are: /);
       assert.deepEqual(errors, []);
-      await context.close();
+      await close();
     });
   }
 });
@@ -584,37 +582,39 @@ test('the longest report is never clipped: text spacing, 200 % zoom, a 20 px min
   async (t) => {
     const cases = [
       { name: 'WCAG 1.4.12 text spacing at 500 px', viewport: { width: 500, height: 700 },
-        spacing: true },
-      { name: '200 % zoom of an 800 x 600 window', viewport: { width: 400, height: 300, deviceScaleFactor: 2 } },
+        spacing: true, reader: {} },
+      { name: '200 % zoom of an 800 x 600 window',
+        viewport: { width: 400, height: 300, deviceScaleFactor: 2 }, reader: {} },
       { name: 'a 20 px minimum font size at 500 px', viewport: { width: 500, height: 700 },
-        minimumFont: 20 },
+        reader: { minimumFontSize: 20 } },
     ];
     for (const example of cases) {
       await t.test(example.name, async () => {
-        const own = example.minimumFont
-          ? await launchWithMinimumFontSize(process.env.HEARTSUM_CHROMIUM ?? '/usr/bin/chromium',
-            example.minimumFont)
-          : null;
-        const { context, page } = await openPage(own ?? browser, server.url, {
-          viewport: example.viewport, beforeLoad: (p) => p.setBypassCSP(true),
-        });
+        const { page, close } = await openReaderPage(browser, server.url, example.reader,
+          { viewport: example.viewport });
         try {
           await waitForMainView(page);
           if (example.spacing) {
-            await page.addStyleTag({ content: TEXT_SPACING });
-          }
-          if (example.minimumFont) {
-            assert.equal(await page.$eval('#report', (r) => getComputedStyle(r).fontSize), '20px');
+            await addTextSpacing(page);
           }
           const longest = await longestReportNames(page);
           await calculate(page, longest.first, longest.second);
           assert.equal(await reportText(page), longest.report);
+          if (example.reader.minimumFontSize) {
+            // Engines differ in what the computed style says; the drawn line's height does not.
+            const lineHeight = await page.$eval('#report', (report) => {
+              const range = document.createRange();
+              range.setStart(report.firstChild, 0);
+              range.setEnd(report.firstChild, 'Heartsums'.length);
+              return range.getBoundingClientRect().height;
+            });
+            assert.ok(lineHeight >= example.reader.minimumFontSize, `line ${lineHeight} px`);
+          }
           assert.deepEqual(await reportFits(page), {
             inBox: true, aboveReset: true, panelAboveCredit: true, sideways: 0,
           });
         } finally {
-          await context.close();
-          await own?.close();
+          await close();
         }
       });
     }
@@ -663,9 +663,7 @@ test('when the calculation cannot load, a message with a way to try again replac
 });
 
 test('with JavaScript off the page says that it needs it, and shows no splash', async () => {
-  const { context, page } = await openPage(browser, server.url, {
-    beforeLoad: (p) => p.setJavaScriptEnabled(false),
-  });
+  const { page, close } = await openReaderPage(browser, server.url, { javaScript: false });
   const shown = await page.evaluate(() => ({
     notice: [...document.querySelectorAll('.notice')].filter((e) => e.checkVisibility())
       .map((e) => e.textContent.replace(/\s+/g, ' ').trim()),
@@ -674,15 +672,19 @@ test('with JavaScript off the page says that it needs it, and shows no splash', 
   assert.deepEqual(shown.notice, ['Heartsum needs JavaScript to work out how well two names match. '
     + 'Turn JavaScript on for this page and reload it.']);
   assert.equal(shown.splash, false);
-  await context.close();
+  await close();
 });
 
-test('a locked GO shows it, and says so to assistive technology, until RESET', async () => {
+test('a locked GO shows it, and says so to assistive technology, until RESET', async (t) => {
   const { context, page } = await mainView({ viewport: { width: 500, height: 500 } });
+  const withTree = can(t, 'accessibility-tree');
   const goState = async () => {
     await page.mouse.move(300, 440);
-    const snapshot = await page.accessibility.snapshot({ root: await page.$('#go') });
-    return { ink: await inkShare(page, '#go img:not(.lit-picture)'), disabled: snapshot.disabled ?? false };
+    const go = await page.$('#go');
+    const disabled = withTree
+      ? (await page.accessibility.snapshot({ root: go })).disabled ?? false
+      : await go.evaluate((button) => button.getAttribute('aria-disabled') === 'true');
+    return { ink: await inkShare(page, '#go img:not(.lit-picture)'), disabled };
   };
   const ready = await goState();
   await calculate(page, 'ana', 'marko');

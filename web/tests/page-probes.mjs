@@ -1,10 +1,5 @@
 // What the page checks look through: how much of an element's area the screen really paints
-// apart from its background, the reader's own settings (forced colours, text spacing, a minimum
-// font size), and the page's longest report.
-import { mkdtempSync, mkdirSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+// apart from its background, the reader's text spacing, and the page's longest report.
 
 // The share of an element's pixels on screen that differ clearly from its most common colour:
 // about 0 for an empty or invisible word, several percent for text drawn in a visible colour.
@@ -40,29 +35,15 @@ export async function inkShare(page, selector) {
   }
 }
 
-// Windows' high contrast, as Chromium emulates it.
-export async function emulateForcedColours(page) {
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setEmulatedMedia', {
-    features: [{ name: 'forced-colors', value: 'active' }],
+// The text spacing WCAG 1.4.12 asks a page to bear. A constructed style sheet is the reader's:
+// the page's policy governs style elements, not the style sheets a script builds.
+export async function addTextSpacing(page) {
+  await page.evaluate(() => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(`* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+      word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`);
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
   });
-}
-
-// The text spacing WCAG 1.4.12 asks a page to bear (the page's policy must be bypassed first).
-export const TEXT_SPACING = `* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
-  word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`;
-
-// Chromium with the reader's minimum font size, a setting of its profile.
-export async function launchWithMinimumFontSize(executablePath, pixels) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'heartsum-minimum-font-'));
-  mkdirSync(path.join(profile, 'Default'));
-  writeFileSync(path.join(profile, 'Default', 'Preferences'),
-    JSON.stringify({ webkit: { webprefs: { minimum_font_size: pixels } } }));
-  const args = ['--headless=new', '--lang=en-US'];
-  if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-  }
-  return puppeteer.launch({ executablePath, headless: true, userDataDir: profile, args });
 }
 
 // The two one-letter names whose report is the longest of all, found by the page's own
