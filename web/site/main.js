@@ -19,7 +19,9 @@ root.classList.add('scripted'); // from here on this script, not the stylesheet,
 
 const byId = (id) => document.getElementById(id);
 const delay = (milliseconds) => new Promise((resolve) => { setTimeout(resolve, milliseconds); });
-const splashOver = delay(SPLASH_MILLISECONDS);
+// Three seconds from the start of the page's load, as the window's from its launch: on a slow
+// link the time this script took to arrive is part of the splash, not added to it.
+const splashOver = delay(Math.max(0, SPLASH_MILLISECONDS - performance.now()));
 
 function showFailure() {
   byId('splash').hidden = true;
