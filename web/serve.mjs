@@ -34,9 +34,10 @@ const MISSING = new Set(['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG']);
 const OPEN_FLAGS = constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK;
 
 class HttpError extends Error {
-  constructor(status, text) {
+  constructor(status, text, headers = {}) {
     super(text);
     this.status = status;
+    this.headers = headers;
   }
 }
 
@@ -73,6 +74,10 @@ async function readSiteFile(root, decoded, isIndex = false) {
     handle = await open(real, OPEN_FLAGS);
     const info = await handle.stat();
     if (info.isDirectory() && !isIndex) {
+      if (!decoded.endsWith('/')) {
+        // The page's relative addresses resolve against the folder only with its slash.
+        throw new HttpError(301, 'moved\n', { Location: `${encodeURI(decoded)}/` });
+      }
       await handle.close();
       handle = undefined;
       return readSiteFile(root, path.join(decoded, PAGE), true);
@@ -120,7 +125,7 @@ export async function startServer(root, port = 0) {
 
   const handle = async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
-      throw new HttpError(405, 'method not allowed\n');
+      throw new HttpError(405, 'method not allowed\n', { Allow: 'GET, HEAD' });
     }
     const { file, bytes } = await readSiteFile(folder, requestPath(request.url));
     if (file === pageFile) {
@@ -152,8 +157,8 @@ export async function startServer(root, port = 0) {
         response.destroy();
         return;
       }
-      const allow = status === 405 ? { Allow: 'GET, HEAD' } : {};
-      answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...allow },
+      const extra = error.headers ?? {};
+      answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...extra },
         request.method === 'HEAD' ? undefined : error.message);
     });
   });

@@ -1,12 +1,14 @@
-// The web edition in a real headless browser (HEARTSUM_BROWSER: chromium or firefox), against the built site and the build's own
-// heartsum-cli. Run by CTest through run.sh; HEARTSUM_SITE and HEARTSUM_CLI name what to test.
+// The web edition in a real headless browser, against the built site and the build's own
+// heartsum-cli. Run by CTest through run.sh, once per engine; HEARTSUM_BROWSER (chromium or
+// firefox), HEARTSUM_SITE and HEARTSUM_CLI name what to test.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import {
-  boxValues, calculate, can, closeWarning, launchBrowser, meets, needs, openPage, openWarning,
+  boxValues, calculate, can, closeWarning, launchBrowser, openPage, openWarning,
   reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
 
@@ -196,8 +198,10 @@ test('GO stays locked after a report until RESET; every control works from the k
   const { context, page, errors } = await mainView();
   const order = [];
   for (let tab = 0; tab < 5; tab += 1) {
+    if (tab > 0) {
+      await page.keyboard.press('Tab'); // never past the last: Firefox would leave the page
+    }
     order.push(await page.evaluate(() => document.activeElement.id));
-    await page.keyboard.press('Tab');
   }
   assert.deepEqual(order, ['ime', 'prezime', 'Calculate', 'pvorn', 'reset']);
 
@@ -229,7 +233,7 @@ test('GO stays locked after a report until RESET; every control works from the k
   await context.close();
 });
 
-test('a name box takes at most 25 UTF-16 units', meets('surrogate-at-maxlength'), async () => {
+test('a name box takes at most 25 UTF-16 units', async () => {
   const { context, page } = await mainView();
   await page.type('#ime', 'abcdefghijklmnopqrstuvwxyz1234');
   await page.type('#prezime', '\u{1F600}'.repeat(13));
@@ -407,11 +411,11 @@ test('the page is installable, and after the first visit it reloads and calculat
   await context.close();
 });
 
-test('axe-core finds no accessibility violation', needs('bypass-csp'), async (t) => {
+test('axe-core finds no accessibility violation', async (t) => {
   const require = createRequire(import.meta.url);
   const axePath = require.resolve('axe-core/axe.min.js');
-  const { context, page } = await mainView({ beforeLoad: (p) => p.setBypassCSP(true) });
-  await page.addScriptTag({ path: axePath });
+  const { context, page } = await mainView();
+  await page.evaluate(readFileSync(axePath, 'utf8')); // as the driver's script, which the CSP allows
   const violations = () => page.evaluate(async () => {
     const results = await window.axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
