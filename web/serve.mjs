@@ -76,7 +76,8 @@ async function readSiteFile(root, decoded, isIndex = false) {
     if (info.isDirectory() && !isIndex) {
       if (!decoded.endsWith('/')) {
         // The page's relative addresses resolve against the folder only with its slash.
-        throw new HttpError(301, 'moved\n', { Location: `${encodeURI(decoded)}/` });
+        const location = encodeURI(decoded).replace(/[?#]/g, encodeURIComponent);
+        throw new HttpError(301, 'moved\n', { Location: `${location}/` });
       }
       await handle.close();
       handle = undefined;
@@ -149,17 +150,18 @@ export async function startServer(root, port = 0) {
   const server = createServer((request, response) => {
     requests += 1;
     handle(request, response).catch((error) => {
-      const status = error instanceof HttpError ? error.status : 500;
-      if (!(error instanceof HttpError)) {
+      const known = error instanceof HttpError;
+      if (!known) {
         console.error(`serve.mjs: ${request.url}: ${error.stack ?? error}`);
       }
-      if (response.headersSent) {
-        response.destroy();
-        return;
+      const [status, text, extra] = known ? [error.status, error.message, error.headers]
+        : [500, 'server error\n', {}];
+      try {
+        answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...extra },
+          request.method === 'HEAD' ? undefined : text);
+      } catch {
+        response.destroy(); // headers already sent, or none that can be
       }
-      const extra = error.headers ?? {};
-      answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...extra },
-        request.method === 'HEAD' ? undefined : error.message);
     });
   });
   // A client that sends garbage or hangs up mid-request must not take the server with it.
