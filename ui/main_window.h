@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/go_action.h"
+#include "core/pictures.h"
 
 #include <QString>
 #include <QWidget>
@@ -48,8 +49,7 @@ private:
     // A picture button with its two pictures, named relative to the program's folder.
     struct ButtonPictures {
         PictureButton* button;
-        const QString* normal;
-        const QString* lit;
+        const core::pictures::ButtonPictures* pictures;
     };
 
     void build_controls();
@@ -57,7 +57,7 @@ private:
     void connect_handlers();
     void write_back(const QString& first_name, const QString& second_name);
     void warn(core::Warning warning);
-    void show_picture(PictureButton& button, const QString& image_name);
+    void show_picture(PictureButton& button, std::string_view image_path);
 
     QString app_folder_;
     QLineEdit* first_name_box_ = nullptr;

@@ -34,9 +34,10 @@ const MISSING = new Set(['ENOENT', 'ENOTDIR', 'ELOOP', 'ENAMETOOLONG']);
 const OPEN_FLAGS = constants.O_RDONLY | constants.O_NOFOLLOW | constants.O_NONBLOCK;
 
 class HttpError extends Error {
-  constructor(status, text) {
+  constructor(status, text, headers = {}) {
     super(text);
     this.status = status;
+    this.headers = headers;
   }
 }
 
@@ -73,6 +74,11 @@ async function readSiteFile(root, decoded, isIndex = false) {
     handle = await open(real, OPEN_FLAGS);
     const info = await handle.stat();
     if (info.isDirectory() && !isIndex) {
+      if (!decoded.endsWith('/')) {
+        // The page's relative addresses resolve against the folder only with its slash.
+        const location = encodeURI(decoded).replace(/[?#]/g, encodeURIComponent);
+        throw new HttpError(301, 'moved\n', { Location: `${location}/` });
+      }
       await handle.close();
       handle = undefined;
       return readSiteFile(root, path.join(decoded, PAGE), true);
@@ -120,7 +126,7 @@ export async function startServer(root, port = 0) {
 
   const handle = async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
-      throw new HttpError(405, 'method not allowed\n');
+      throw new HttpError(405, 'method not allowed\n', { Allow: 'GET, HEAD' });
     }
     const { file, bytes } = await readSiteFile(folder, requestPath(request.url));
     if (file === pageFile) {
@@ -144,17 +150,18 @@ export async function startServer(root, port = 0) {
   const server = createServer((request, response) => {
     requests += 1;
     handle(request, response).catch((error) => {
-      const status = error instanceof HttpError ? error.status : 500;
-      if (!(error instanceof HttpError)) {
+      const known = error instanceof HttpError;
+      if (!known) {
         console.error(`serve.mjs: ${request.url}: ${error.stack ?? error}`);
       }
-      if (response.headersSent) {
-        response.destroy();
-        return;
+      const [status, text, extra] = known ? [error.status, error.message, error.headers]
+        : [500, 'server error\n', {}];
+      try {
+        answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...extra },
+          request.method === 'HEAD' ? undefined : text);
+      } catch {
+        response.destroy(); // headers already sent, or none that can be
       }
-      const allow = status === 405 ? { Allow: 'GET, HEAD' } : {};
-      answer(response, status, { 'Content-Type': 'text/plain; charset=utf-8', ...allow },
-        request.method === 'HEAD' ? undefined : error.message);
     });
   });
   // A client that sends garbage or hangs up mid-request must not take the server with it.

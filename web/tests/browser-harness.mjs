@@ -49,21 +49,32 @@ const ENGINES = {
     executable: process.env.HEARTSUM_FIREFOX ?? '/usr/bin/firefox-esr',
     cannot: {
       installability: 'the installability check is a DevTools protocol command, Chromium\'s own',
-      'bypass-csp': 'only the DevTools protocol lifts the page\'s CSP, which refuses axe-core\'s script',
       'accessibility-tree': 'the accessibility tree is read through the DevTools protocol; the '
         + 'ARIA state is checked instead',
+      'media-emulation': 'emulated media features (forced colours, colour scheme, reduced motion) '
+        + 'are DevTools protocol commands; WebDriver BiDi has none',
+      'network-throttling': 'WebDriver BiDi can take the network offline but cannot slow it down',
     },
-    // Faults of the engine that the page has yet to work around: the check runs, reported as to do.
-    faults: {
-      'surrogate-at-maxlength': 'Firefox keeps half of a surrogate pair typed at maxlength',
-    },
-    // WebDriver BiDi names the space bar by its character.
     adapt(page) {
       const keyboard = page.keyboard;
+      // WebDriver BiDi names the space bar by its character.
       for (const action of ['press', 'down', 'up']) {
         const act = keyboard[action].bind(keyboard);
         keyboard[action] = (key, options) => act(key === 'Space' ? ' ' : key, options);
       }
+      // Firefox's BiDi key actions type a character beyond the BMP as two separate UTF-16 units,
+      // so maxlength keeps the first half of a pair that does not fit, which no person can type:
+      // such characters come as committed text, as from an emoji keyboard or an input method.
+      const type = keyboard.type.bind(keyboard);
+      keyboard.type = async (text, options) => {
+        for (const run of text.match(/[\u{10000}-\u{10FFFF}]+|[^\u{10000}-\u{10FFFF}]+/gu) ?? []) {
+          if (run.codePointAt(0) > 0xffff) {
+            await page.evaluate((committed) => document.execCommand('insertText', false, committed), run);
+          } else {
+            await type(run, options);
+          }
+        }
+      };
     },
     // Every reader's setting is a preference of the browser.
     launchesFor: (reader) => Object.keys(reader).length > 0,
@@ -104,12 +115,6 @@ export function can(t, capability) {
     t.diagnostic(`not checked in ${ENGINE_NAME}: ${reason}`);
   }
   return !reason;
-}
-
-// For a test's options: { todo: reason } when this engine has a known fault the test meets.
-export function meets(fault) {
-  const reason = ENGINE.faults?.[fault];
-  return reason ? { todo: `${ENGINE_NAME}: ${reason}` } : {};
 }
 
 export async function launchBrowser() {

@@ -1,13 +1,15 @@
-// The web edition in a real headless browser (HEARTSUM_BROWSER: chromium or firefox), against the built site and the build's own
-// heartsum-cli. Run by CTest through run.sh; HEARTSUM_SITE and HEARTSUM_CLI name what to test.
+// The web edition in a real headless browser, against the built site and the build's own
+// heartsum-cli. Run by CTest through run.sh, once per engine; HEARTSUM_BROWSER (chromium or
+// firefox), HEARTSUM_SITE and HEARTSUM_CLI name what to test.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import {
-  boxValues, calculate, can, closeWarning, launchBrowser, meets, needs, openPage, openReaderPage,
-  openWarning, reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
+  boxValues, calculate, can, closeWarning, launchBrowser, openPage, openReaderPage, openWarning,
+  reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
 import { addTextSpacing, inkShare, longestReportNames } from './page-probes.mjs';
 
@@ -200,8 +202,10 @@ test('GO stays locked after a report until RESET; every control works from the k
   const { context, page, errors } = await mainView();
   const order = [];
   for (let tab = 0; tab < 5; tab += 1) {
+    if (tab > 0) {
+      await page.keyboard.press('Tab'); // never past the last: Firefox would leave the page
+    }
     order.push(await page.evaluate(() => document.activeElement.id));
-    await page.keyboard.press('Tab');
   }
   // The order in which they read, top to bottom: RESET is in the report's panel, above the credit.
   assert.deepEqual(order, ['first-name', 'second-name', 'go', 'reset', 'credit']);
@@ -234,7 +238,7 @@ test('GO stays locked after a report until RESET; every control works from the k
   await context.close();
 });
 
-test('a name box takes at most 25 UTF-16 units', meets('surrogate-at-maxlength'), async () => {
+test('a name box takes at most 25 UTF-16 units', async () => {
   const { context, page } = await mainView();
   await page.type('#first-name', 'abcdefghijklmnopqrstuvwxyz1234');
   await page.type('#second-name', '\u{1F600}'.repeat(13));
@@ -413,13 +417,13 @@ test('the page is installable, and after the first visit it reloads and calculat
 });
 
 test('axe-core finds no accessibility violation, WCAG 2.2 included, on a desktop and a phone',
-  needs('bypass-csp'), async (t) => {
+  async (t) => {
     const require = createRequire(import.meta.url);
-    const axePath = require.resolve('axe-core/axe.min.js');
+    const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
     const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
     for (const viewport of [{ width: 800, height: 600 }, { width: 360, height: 640 }]) {
-      const { context, page } = await mainView({ viewport, beforeLoad: (p) => p.setBypassCSP(true) });
-      await page.addScriptTag({ path: axePath });
+      const { context, page } = await mainView({ viewport });
+      await page.evaluate(axeSource); // as the driver's script, which the CSP allows
       const violations = () => page.evaluate(async (values) => {
         const results = await window.axe.run(document, { runOnly: { type: 'tag', values } });
         return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);

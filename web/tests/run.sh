@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web edition's checks, as CTest runs them, one engine (or the server) per run:
 #   server    serve.mjs against a small site of its own (node only)
-#   chromium  the browser checks in Debian's Chromium (DevTools protocol)
+#   chromium  the browser checks (browser.test.mjs, headers.test.mjs) in Debian's Chromium (DevTools)
 #   firefox   the same checks in Debian's Firefox ESR (WebDriver BiDi)
 #   webkit    the short flow in WebKitGTK through WebKitWebDriver, on a private Xvfb
 # The browser runs build the site into <build folder>/site and install the pinned npm packages
@@ -67,4 +67,5 @@ if [[ $check == webkit ]]; then
     exit
 fi
 export HEARTSUM_BROWSER=$check
-exec node --test "$tests_dir/browser.test.mjs"
+# One file after the other: each launches its own browser.
+exec node --test --test-concurrency=1 "$tests_dir/browser.test.mjs" "$tests_dir/headers.test.mjs"

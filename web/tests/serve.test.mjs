@@ -10,6 +10,7 @@ import {
   utimesSync, writeFileSync,
 } from 'node:fs';
 import { request } from 'node:http';
+import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -90,7 +91,7 @@ test('every address is answered, and none stops the server', async (t) => {
     ['/', 200, PAGE],
     ['/style.css?v=1#x', 200, 'body {}\n'],
     ['/sub/', 200, PAGE],
-    ['/sub', 200, PAGE],
+    ['/sub', 301, null],
     ['/%73tyle.css', 200, 'body {}\n'],
     ['/link-in.css', 200, 'body {}\n'],
     ['/missing.js', 404, null],
@@ -119,6 +120,11 @@ test('every address is answered, and none stops the server', async (t) => {
       assert.doesNotMatch(answer.body, /secret/);
     });
   }
+  assert.equal((await get('/sub?x')).headers.location, '/sub/');
+  const socket = connect(base.port, '127.0.0.1');
+  socket.end('NOT HTTP\r\n\r\n');
+  const [reply] = await once(socket, 'data');
+  assert.match(reply.toString(), /^HTTP\/1\.1 400 /, 'a request that is not HTTP');
   const posted = await get('/', { method: 'POST' });
   assert.equal(posted.status, 405);
   assert.equal(posted.headers.allow, 'GET, HEAD');
