@@ -416,18 +416,25 @@ test('the page is installable, and after the first visit it reloads and calculat
   await context.close();
 });
 
+const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// axe-core's findings in the page as it is now, WCAG 2.2 AA included.
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) {
+    await page.evaluate(AXE_SOURCE); // as the driver's script, which the CSP allows
+  }
+  return page.evaluate(async (values) => {
+    const results = await window.axe.run(document, { runOnly: { type: 'tag', values } });
+    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+  }, AXE_TAGS);
+}
+
 test('axe-core finds no accessibility violation, WCAG 2.2 included, on a desktop and a phone',
   async (t) => {
-    const require = createRequire(import.meta.url);
-    const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
     for (const viewport of [{ width: 800, height: 600 }, { width: 360, height: 640 }]) {
       const { context, page } = await mainView({ viewport });
-      await page.evaluate(axeSource); // as the driver's script, which the CSP allows
-      const violations = () => page.evaluate(async (values) => {
-        const results = await window.axe.run(document, { runOnly: { type: 'tag', values } });
-        return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-      }, tags);
+      const violations = () => axeViolations(page);
       const width = `${viewport.width} px`;
       await t.test(`${width}: the main view`, async () => assert.deepEqual(await violations(), []));
       await t.test(`${width}: with a report`, async () => {
@@ -655,6 +662,7 @@ test('when the calculation cannot load, a message with a way to try again replac
       assert.equal(shown.splash, false, 'the splash has gone');
       assert.equal(shown.view, false);
       assert.match(shown.text, /could not start/);
+      assert.deepEqual(await axeViolations(page), []);
       assert.notEqual(shown.cursor, 'wait');
 
       blocking = false;
@@ -673,8 +681,8 @@ test('with JavaScript off the page says that it needs it, and shows no splash', 
       .map((e) => e.textContent.replace(/\s+/g, ' ').trim()),
     splash: document.getElementById('splash').checkVisibility(),
   }));
-  assert.deepEqual(shown.notice, ['Heartsum needs JavaScript to work out how well two names match. '
-    + 'Turn JavaScript on for this page and reload it.']);
+  assert.deepEqual(shown.notice, ['Heartsum needs JavaScript It works out how well two names match '
+    + 'in a script. Turn JavaScript on for this page and reload it.']);
   assert.equal(shown.splash, false);
   await close();
 });

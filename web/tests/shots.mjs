@@ -1,5 +1,6 @@
 // Screenshots of the web edition for a person to look at beside the window's (not a test):
-// the page at 500 CSS px with a report, at 1x and 2x; on a 360 px phone; and in forced colours.
+// the page at 500 CSS px with a report, at 1x and 2x; on a 360 px phone; in forced colours; and
+// the message when the calculation cannot load.
 // Usage: HEARTSUM_SITE=<site> node web/tests/shots.mjs <output folder>
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -17,6 +18,8 @@ const SHOTS = [
     forcedColours: true },
   { name: 'forced-colours-360', viewport: { width: 360, height: 900, deviceScaleFactor: 1 },
     forcedColours: true, fullPage: true },
+  { name: 'calculation-blocked', viewport: { width: 500, height: 500, deviceScaleFactor: 1 },
+    blocked: 'heartsum.wasm' },
 ];
 
 mkdirSync(OUTPUT, { recursive: true });
@@ -33,7 +36,18 @@ try {
         features: [{ name: 'forced-colors', value: 'active' }],
       });
     }
+    if (shot.blocked) {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (request.url().endsWith(shot.blocked) ? request.abort()
+        : request.continue()));
+    }
     await page.goto(server.url, { waitUntil: 'load' });
+    if (shot.blocked) {
+      await page.waitForSelector('#load-failure', { visible: true });
+      await page.screenshot({ path: path.join(OUTPUT, `${shot.name}.png`) });
+      await context.close();
+      continue;
+    }
     await waitForMainView(page);
     await calculate(page, 'Ana Horvat', 'Marko Kovac');
     await page.mouse.move(300, 440); // bare surface, as the window's screenshot rests there
