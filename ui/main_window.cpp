@@ -175,10 +175,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.fillRect(area, Qt::black);
-    platform::run_trapped([&] {
-        painter.drawImage(area.topLeft(),
-                          platform::load_picture_area_for_ratio(layout::kBackgroundResource,
-                                                                devicePixelRatioF(), area));
+    platform::handle_event([&] {
+        platform::run_trapped([&] {
+            painter.drawImage(area.topLeft(),
+                              platform::load_picture_area_for_ratio(layout::kBackgroundResource,
+                                                                    devicePixelRatioF(), area));
+        });
     });
 }
 

@@ -26,15 +26,6 @@ public:
     // Empties both name boxes and the report, so the layout's own texts never show.
     void empty_texts();
 
-    // GO and RESET.
-    void on_go_clicked();
-    void on_reset_clicked();
-    void reset_form();
-
-    // Hover pictures: the button under the pointer lights up; the bare surface restores all four.
-    void light_up(const PictureButton& button);
-    void restore_pictures();
-
 signals:
     // Every close request, whatever its cause; the window always lets itself be closed.
     void closeRequested();
@@ -46,6 +37,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // GO and RESET.
+    void on_go_clicked();
+    void on_reset_clicked();
+    void reset_form();
+
+    // Hover pictures: the button under the pointer lights up; the bare surface restores all four.
+    void light_up(const PictureButton& button);
+    void restore_pictures();
+
     // A picture button with its two pictures, named relative to the program's folder.
     struct ButtonPictures {
         PictureButton* button;
