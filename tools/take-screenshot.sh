@@ -9,9 +9,9 @@ build=${1:-build}
 output=${2:-docs/screenshot.png}
 scale=${3:-1}
 
-"$(dirname "$0")/install-deps.sh" screenshot
-
 source "$(dirname "$0")/lib.sh"
+ensure_packages screenshot
+
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display $((1024 * scale))x$((768 * scale))x24
 main_title=$(program_text ui/user_texts.h kMainWindowTitle)
