@@ -102,10 +102,11 @@ PictureButton* make_picture_button(const QString& name, const QRect& place,
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const QString& app_folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      app_folder_(app_folder) {
     setObjectName(object_names::kMainWindow);
     setWindowTitle(user_texts::kMainWindowTitle);
     setWindowIcon(window_icon());
@@ -175,10 +176,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.fillRect(area, Qt::black);
-    platform::run_trapped([&] {
-        painter.drawImage(area.topLeft(),
-                          platform::load_picture_area_for_ratio(layout::kBackgroundResource,
-                                                                devicePixelRatioF(), area));
+    platform::handle_event([&] {
+        platform::run_trapped([&] {
+            painter.drawImage(area.topLeft(),
+                              platform::load_picture_area_for_ratio(layout::kBackgroundResource,
+                                                                    devicePixelRatioF(), area));
+        });
     });
 }
 

@@ -17,14 +17,12 @@ check=$1
 build=$2
 cli=${3:-}
 tests_dir=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$tests_dir/../.." && pwd)
+# shellcheck source=../../tools/lib.sh
+source "$tests_dir/../../tools/lib.sh"
+source_dir=$heartsum_source_dir
 
 skip() {
-    echo "skipped: $1"
-    if [[ -n ${HEARTSUM_REQUIRE_WEB_CHECK:-} ]]; then
-        exit 1
-    fi
-    exit 77
+    skip_unless_required "$1" HEARTSUM_REQUIRE_WEB_CHECK
 }
 
 command -v node >/dev/null || skip "node is not installed (tools/install-deps.sh web)"

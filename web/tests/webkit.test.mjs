@@ -4,16 +4,17 @@
 // HEARTSUM_WEBKIT_DRIVER name what to test.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { startServer } from '../serve.mjs';
 import { KEYS, waitFor, WebDriverSession } from './webdriver.mjs';
 
 const DRIVER = process.env.HEARTSUM_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
-// WebKitGTK's own small browser, which its WebDriver drives; the folder names the API version.
-const BROWSER = ['4.1', '4.0', '6.0']
-  .map((api) => `/usr/lib/x86_64-linux-gnu/webkit2gtk-${api}/MiniBrowser`)
+// WebKitGTK's own small browser, which its WebDriver drives, in the library folder of the
+// machine's architecture; the folder's name gives the API version.
+const BROWSER = readdirSync('/usr/lib')
+  .flatMap((triplet) => ['4.1', '4.0', '6.0'].map((api) => `/usr/lib/${triplet}/webkit2gtk-${api}/MiniBrowser`))
   .find((file) => existsSync(file));
 const SPLASH_MILLISECONDS = 3000;
 const TITLE = 'Heartsum - Attention!';
