@@ -249,14 +249,32 @@ test('a name box takes at most 25 UTF-16 units', async () => {
   await context.close();
 });
 
-test('the pictures follow the screen density: 2x files at a device scale factor of 2', async (t) => {
+// The service worker's registration is watched from the page's start: when it came, and what
+// density it named for the worker to copy first.
+function watchRegistration() {
+  window.registrations = [];
+  const register = ServiceWorkerContainer.prototype.register;
+  ServiceWorkerContainer.prototype.register = function watched(url, ...rest) {
+    window.registrations.push({ url, mainViewShown: !document.getElementById('main-view').hidden });
+    return register.call(this, url, ...rest);
+  };
+}
+
+test('the pictures follow the screen density: 2x files at a device scale factor of 2, and the '
+  + 'offline copy starts with that density once the main view shows', async (t) => {
   for (const scale of [1, 2]) {
     await t.test(`scale ${scale}`, async () => {
       const requested = [];
       const { context, page } = await mainView({
         viewport: { width: 800, height: 600, deviceScaleFactor: scale },
-        beforeLoad: (p) => p.on('request', (r) => requested.push(new URL(r.url()).pathname)),
+        beforeLoad: async (p) => {
+          p.on('request', (r) => requested.push(new URL(r.url()).pathname));
+          await p.evaluateOnNewDocument(watchRegistration);
+        },
       });
+      await page.waitForFunction(() => window.registrations.length > 0);
+      assert.deepEqual(await page.evaluate(() => window.registrations),
+        [{ url: `sw.js?density=${scale}`, mainViewShown: true }]);
       await page.hover('#go');
       const sources = await page.$$eval('.view img',
         (imgs) => imgs.map((img) => new URL(img.currentSrc).pathname));
@@ -631,6 +649,19 @@ test('the longest report is never clipped: text spacing, 200 % zoom, a 20 px min
     }
   });
 
+// Notes the page's time of the first frame that shows the failure message, whoever shows it.
+function watchFailureMessage() {
+  const watch = () => {
+    const message = document.getElementById('load-failure');
+    if (message?.checkVisibility({ visibilityProperty: true })) {
+      window.failureShownAt = performance.now();
+    } else {
+      requestAnimationFrame(watch);
+    }
+  };
+  requestAnimationFrame(watch);
+}
+
 test('when the calculation cannot load, a message with a way to try again replaces the splash '
   + 'within a second of its end', async (t) => {
   // main.js blocked stands for a browser too old to run it: the stylesheet alone says so.
@@ -639,6 +670,7 @@ test('when the calculation cannot load, a message with a way to try again replac
       let blocking = true;
       const { context, page } = await openPage(browser, server.url, {
         beforeLoad: async (p) => {
+          await p.evaluateOnNewDocument(watchFailureMessage);
           await p.setRequestInterception(true);
           p.on('request', (request) => {
             const file = new URL(request.url()).pathname.slice(1);
@@ -650,9 +682,10 @@ test('when the calculation cannot load, a message with a way to try again replac
           });
         },
       });
-      await page.waitForSelector('#load-failure', { visible: true, timeout: SPLASH_MILLISECONDS + 3000 });
+      await page.waitForFunction(() => window.failureShownAt !== undefined,
+        { timeout: SPLASH_MILLISECONDS + 3000 });
       const shown = await page.evaluate(() => ({
-        at: performance.now(),
+        at: window.failureShownAt,
         splash: document.getElementById('splash').checkVisibility({ visibilityProperty: true }),
         view: document.getElementById('main-view').checkVisibility(),
         text: document.getElementById('load-failure').textContent,
