@@ -31,7 +31,7 @@ test('another site that frames the page gets an empty frame', async () => {
     assert.ok(server.requestCount() > requestsBefore, 'the browser asked for the page');
     const frames = page.frames().filter((frame) => frame !== page.mainFrame());
     assert.equal(frames.length, 1);
-    const splash = await frames[0].$('#Channels').catch(() => null);
+    const splash = await frames[0].$('#splash').catch(() => null);
     assert.equal(splash, null, 'the page is not shown in the frame');
   } finally {
     await context.close();
