@@ -52,6 +52,10 @@ bool output_feeds_input(int input_fd, int output_fd) {
         !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino) {
         return false;
     }
+    // A system without file numbers (fstat gives 0 on Windows) cannot tell one file from another.
+    if (input.st_ino == 0) {
+        return false;
+    }
     const off_t read_at = ::lseek(input_fd, 0, SEEK_CUR);
     return read_at >= 0 && read_at < input.st_size;
 }
