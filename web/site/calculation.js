@@ -1,6 +1,7 @@
 // The calculation: core/ compiled to WebAssembly. Names go in as their UTF-16 units, upper-cased;
 // the outcome, both numbers and the report come out. No numerology lives on this side.
 import createCore from './heartsum.js';
+import { makeUpperCase } from './upper-case.js';
 
 const OUTCOMES = ['missing', 'rejected', 'valued', 'overflowed'];
 const TEXT_TITLE = 0;
@@ -20,6 +21,8 @@ export async function loadCalculation() {
   const text = (which) => core.UTF8ToString(core._heartsum_text(which));
   return {
     nameMaxLength: core._heartsum_name_max_length(),
+    // The names' upper case, in the given language tag, by core's table.
+    upperCase: makeUpperCase(core),
     texts: {
       title: text(TEXT_TITLE),
       missingNames: text(TEXT_MISSING_NAMES),
