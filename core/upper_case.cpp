@@ -19,10 +19,16 @@ constexpr char32_t first_of(const data::Range& range) {
     return range.first_stride_count & kFirstMask;
 }
 
+// Both lookups below are binary searches.
 static_assert(std::is_sorted(data::kRanges.begin(), data::kRanges.end(),
                              [](const auto& a, const auto& b) {
                                  return first_of(a) < first_of(b);
                              }));
+constexpr auto kByCharacter = [](const auto& a, const auto& b) {
+    return a.character < b.character;
+};
+static_assert(std::is_sorted(data::kTurkic.begin(), data::kTurkic.end(), kByCharacter));
+static_assert(std::is_sorted(data::kGreek.begin(), data::kGreek.end(), kByCharacter));
 
 char32_t default_upper_case(char32_t character) {
     // The last range that starts at or before the character is the only one that can hold it.
@@ -46,6 +52,8 @@ std::span<const data::LanguageEntry> language_entries(CaseLanguage language) {
     switch (language) {
     case CaseLanguage::Turkic:
         return data::kTurkic;
+    case CaseLanguage::Greek:
+        return data::kGreek;
     case CaseLanguage::Default:
         break;
     }
@@ -88,14 +96,19 @@ CaseLanguage case_language(std::string_view locale_name) {
         return std::equal(language.begin(), language.end(), code.begin(), code.end(),
                           [](char a, char b) { return lower_ascii(a) == b; });
     };
-    return is("tr") || is("az") ? CaseLanguage::Turkic : CaseLanguage::Default;
+    if (is("tr") || is("az")) {
+        return CaseLanguage::Turkic;
+    }
+    return is("el") ? CaseLanguage::Greek : CaseLanguage::Default;
 }
 
 char32_t upper_case(char32_t character, CaseLanguage language) {
-    for (const data::LanguageEntry& entry : language_entries(language)) {
-        if (entry.character == character) {
-            return entry.upper;
-        }
+    const std::span<const data::LanguageEntry> entries = language_entries(language);
+    const auto entry = std::lower_bound(
+        entries.begin(), entries.end(), character,
+        [](const data::LanguageEntry& e, char32_t value) { return e.character < value; });
+    if (entry != entries.end() && entry->character == character) {
+        return entry->upper;
     }
     return default_upper_case(character);
 }

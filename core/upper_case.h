@@ -6,12 +6,14 @@
 namespace core {
 
 // The languages whose upper case differs from the default one. Turkic (Turkish, Azeri) writes the
-// capital of i with a dot, U+0130; the dotless ı becomes I in every language.
-enum class CaseLanguage { Default, Turkic };
+// capital of i with a dot, U+0130; the dotless ı becomes I in every language. Greek drops the
+// accents and breathings of its capitals (ά -> Α, ΐ -> Ϊ).
+enum class CaseLanguage { Default, Turkic, Greek };
 
 // The case language of a locale or language name as systems and browsers give it: "tr", "tr-TR",
-// "tr_TR.UTF-8", "az-Latn-AZ", "TR" are Turkic; everything else ("C", "POSIX", "", "en_US") is
-// Default. Only the language before the first '-', '_', '.' or '@' counts, in any letter case.
+// "tr_TR.UTF-8", "az-Latn-AZ", "TR" are Turkic; "el", "el_GR.UTF-8" Greek; everything else ("C",
+// "POSIX", "", "en_US") is Default. Only the language before the first '-', '_', '.' or '@'
+// counts, in any letter case.
 CaseLanguage case_language(std::string_view locale_name);
 
 // The upper case of one code point, one character for one: Unicode's simple upper-case mapping,

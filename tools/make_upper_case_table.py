@@ -8,6 +8,14 @@ that a character whose full upper case (SpecialCasing.txt) is longer than one ch
 itself, so a name never changes its length. Language-specific entries (Turkish and Azeri's
 dotted i) come from SpecialCasing.txt's entries conditioned on the language alone.
 
+Greek drops its diacritics in upper case (ά -> Α), as the system's and browsers' upper case do
+for the language el; SpecialCasing.txt leaves that rule out, so it is made here from each Greek
+letter's canonical decomposition (UnicodeData.txt): the base letter's capital, with the
+dialytika kept on iota and upsilon (Ϊ, Ϋ), every other mark dropped. A letter whose capital
+would still need a mark or a second letter stays as it is, as any longer upper case does: with
+the ypogegrammeni (its capital is a letter more), a dialytika on another letter, and an eta with
+an accent, whose capital keeps the accent as a mark (a lone ή is the word "or", which keeps it).
+
 The mappings are stored as ranges: a run of characters `stride` apart (1, or 2 where small and
 capital letters alternate) that all move by the same `delta`. Characters without an entry map to
 themselves.
@@ -22,14 +30,62 @@ LANGUAGES = {'tr': 'Turkic', 'az': 'Turkic'}
 MAX_COUNT = (1 << 10) - 1  # the count field's width in the packed range
 
 
-def read_simple_upper(path):
-    upper = {}
+def read_unicode_data(path):
+    """Simple upper-case mappings, canonical decompositions and general categories."""
+    upper, decomposition, category = {}, {}, {}
     with open(path, encoding='utf-8') as data:
         for line in data:
             fields = line.split(';')
-            if len(fields) > 12 and fields[12].strip():
-                upper[int(fields[0], 16)] = int(fields[12], 16)
-    return upper
+            if len(fields) < 13:
+                continue
+            character = int(fields[0], 16)
+            category[character] = fields[2]
+            if fields[5] and not fields[5].startswith('<'):
+                decomposition[character] = [int(unit, 16) for unit in fields[5].split()]
+            if fields[12].strip():
+                upper[character] = int(fields[12], 16)
+    return upper, decomposition, category
+
+
+GREEK_BLOCKS = [(0x0370, 0x03FF), (0x1F00, 0x1FFF), (0x2126, 0x2126)]  # Ohm is an omega
+DIALYTIKA, YPOGEGRAMMENI = 0x0308, 0x0345
+ACCENTS = {0x0300, 0x0301, 0x0342}  # varia, oxia (tonos), perispomeni
+WITH_DIALYTIKA = {0x0399: 0x03AA, 0x03A5: 0x03AB}
+CAPITAL_ETA = 0x0397
+
+
+def full_decomposition(character, decomposition):
+    if character not in decomposition:
+        return [character]
+    return [unit for part in decomposition[character]
+            for unit in full_decomposition(part, decomposition)]
+
+
+def greek_upper(character, simple, decomposition):
+    """The Greek capital of a letter, or None when it would be longer than one character."""
+    base, *marks = full_decomposition(character, decomposition)
+    capital = simple.get(base, base)
+    if YPOGEGRAMMENI in marks:
+        return None
+    if DIALYTIKA in marks:
+        if capital not in WITH_DIALYTIKA:
+            return None
+        capital = WITH_DIALYTIKA[capital]
+    if capital == CAPITAL_ETA and ACCENTS.intersection(marks):
+        return None
+    return capital
+
+
+def greek_entries(simple, decomposition, category):
+    entries = {}
+    for first, last in GREEK_BLOCKS:
+        for character in range(first, last + 1):
+            base = full_decomposition(character, decomposition)[0]
+            if not category.get(base, '').startswith('L') or not 0x0370 <= base <= 0x03FF:
+                continue  # not a Greek letter: signs, spacing accents
+            capital = greek_upper(character, simple, decomposition)
+            entries[character] = character if capital is None else capital
+    return entries
 
 
 def read_special_casing(path):
@@ -94,8 +150,9 @@ def packed(first, count, stride):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    simple = read_simple_upper(sys.argv[1])
+    simple, decomposition, category = read_unicode_data(sys.argv[1])
     longer, by_language, version = read_special_casing(sys.argv[2])
+    by_language['Greek'] = greek_entries(simple, decomposition, category)
     mapping = {c: u for c, u in simple.items() if c not in longer and u != c}
     # core::upper_case promises a text keeps its number of UTF-16 units.
     for character, upper in mapping.items():
@@ -129,7 +186,7 @@ def main():
                      f'// U+{first:04X} x{count} /{stride}')
     lines += ['}};', '', 'struct LanguageEntry {', '    char32_t character;',
               '    char32_t upper;', '};', '']
-    for name in sorted(set(LANGUAGES.values())):
+    for name in sorted(by_language):
         # Only where the language differs from the default table.
         entries = sorted((c, u) for c, u in by_language.get(name, {}).items()
                          if u != mapping.get(c, c))

@@ -24,6 +24,7 @@ TEST_P(CaseLanguageOf, LocaleName) {
 
 constexpr auto kTurkic = core::CaseLanguage::Turkic;
 constexpr auto kDefault = core::CaseLanguage::Default;
+constexpr auto kGreek = core::CaseLanguage::Greek;
 
 INSTANTIATE_TEST_SUITE_P(Names, CaseLanguageOf,
                          ::testing::Values(
@@ -47,7 +48,8 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) {
-    *out << (c.language == kTurkic ? "Turkic:" : "Default:");
+    constexpr const char* kNames[] = {"Default:", "Turkic:", "Greek:"};
+    *out << kNames[static_cast<int>(c.language)];
     for (const char16_t unit : c.text) {
         *out << " U+" << std::hex << std::uppercase << static_cast<int>(unit);
     }
@@ -82,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                  u"\xD801"
                  u"A\xDC00"
                  u"B\xD801"},
-        TextCase{u"\uFEFF\uFEFFi", kTurkic, u"\uFEFF\uFEFF\u0130"}));
+        TextCase{u"\uFEFF\uFEFFi", kTurkic, u"\uFEFF\uFEFF\u0130"},
+        // Greek drops accents and breathings, keeps the dialytika on iota; the accented eta and
+        // the ypogegrammeni would need a second character, so they stay. Elsewhere accents stay.
+        TextCase{u"\u03AC\u1F00\u0390\u03AE\u1FB3i", kGreek, u"\u0391\u0391\u03AA\u03AE\u1FB3I"},
+        TextCase{u"\u03AC\u1F00\u0390\u03AE\u1FB3", kDefault, u"\u0386\u1F08\u0390\u0389\u1FB3"}));
 
 TEST(UpperCaseOfOneCharacter, LeavesWhatIsNoLowerCaseLetter) {
     for (const char32_t character : {U'A', U'\u0130', U'7', U'\u4E2D', U'\U0010FFFF'}) {

@@ -1,6 +1,6 @@
 // Core's upper-case table against Qt's upper case, which the window and heartsum-cli used before
-// the table: every code point, in the C locale and in Turkish, one character for one (a character
-// whose upper case is longer stays). A difference not listed below fails the test.
+// the table: every code point, in the C locale, in Turkish and in Greek, one character for one (a
+// character whose upper case is longer stays). A difference not listed below fails the test.
 #include "core/upper_case.h"
 
 #include <QLocale>
@@ -28,7 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Difference& d) {
         return out << "U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
                    << static_cast<std::uint32_t>(c) << std::dec;
     };
-    out << (d.language == core::CaseLanguage::Turkic ? "Turkic " : "Default ");
+    constexpr const char* kNames[] = {"Default ", "Turkic ", "Greek "};
+    out << kNames[static_cast<int>(d.language)];
     code(d.character) << ": table ";
     code(d.table) << ", Qt ";
     return code(d.qt);
@@ -54,7 +55,8 @@ const std::vector<Difference> kExpectedDifferences = {};
 TEST(UpperCaseTable, AgreesWithQtOnEveryCodePointBarTheListedOnes) {
     const std::pair<core::CaseLanguage, QLocale> languages[] = {
         {core::CaseLanguage::Default, QLocale::c()},
-        {core::CaseLanguage::Turkic, QLocale(QLocale::Turkish, QLocale::Turkey)}};
+        {core::CaseLanguage::Turkic, QLocale(QLocale::Turkish, QLocale::Turkey)},
+        {core::CaseLanguage::Greek, QLocale(QLocale::Greek, QLocale::Greece)}};
     std::vector<Difference> differences;
     for (const auto& [language, locale] : languages) {
         for (char32_t character = 0; character <= 0x10FFFF; ++character) {
