@@ -11,7 +11,8 @@ import {
 } from './browser-harness.mjs';
 
 const CLI = process.env.HEARTSUM_CLI;
-const CLI_ENVIRONMENT = { ...process.env, LC_ALL: 'C.UTF-8' };
+// LANGUAGE comes before LC_ALL in Qt's reading of the locale: emptied, so the default upper case.
+const CLI_ENVIRONMENT = { ...process.env, LANGUAGE: '', LC_ALL: 'C.UTF-8' };
 const MISSING_NAMES = 'Insert first and second name!';
 const FORBIDDEN_CHARACTER = "Can't insert special characters or numbers in input boxes!";
 const TITLE = 'Heartsum - Attention!';
