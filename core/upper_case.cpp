@@ -11,9 +11,8 @@ namespace {
 
 namespace data = upper_case_data;
 
-constexpr std::uint32_t kFirstMask = (1u << 21) - 1;
-constexpr std::uint32_t kStrideBit = 1u << 21;
-constexpr unsigned kCountShift = 22;
+constexpr std::uint32_t kFirstMask = (1u << data::kStrideShift) - 1;
+constexpr std::uint32_t kStrideBit = 1u << data::kStrideShift;
 
 constexpr char32_t first_of(const data::Range& range) {
     return range.first_stride_count & kFirstMask;
@@ -41,7 +40,7 @@ char32_t default_upper_case(char32_t character) {
     const data::Range& range = *std::prev(after);
     const char32_t offset = character - first_of(range);
     const char32_t stride = (range.first_stride_count & kStrideBit) != 0 ? 2 : 1;
-    const char32_t count = range.first_stride_count >> kCountShift;
+    const char32_t count = range.first_stride_count >> data::kCountShift;
     if (offset % stride != 0 || offset / stride >= count) {
         return character;
     }

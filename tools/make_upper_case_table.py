@@ -27,7 +27,7 @@ import sys
 
 # Language codes of SpecialCasing.txt that core::CaseLanguage names, and the name it gives them.
 LANGUAGES = {'tr': 'Turkic', 'az': 'Turkic'}
-MAX_COUNT = (1 << 10) - 1  # the count field's width in the packed range
+MAX_COUNT = (1 << 10) - 1  # the count's bits in a packed range: 22 to 31
 
 
 def read_unicode_data(path):
@@ -142,9 +142,11 @@ def make_ranges(mapping):
     return ranges
 
 
+STRIDE_SHIFT, COUNT_SHIFT = 21, 22  # first in the bits below the stride's
+
+
 def packed(first, count, stride):
-    """first in bits 0-20, stride - 1 in bit 21, count in bits 22-31."""
-    return first | (stride - 1) << 21 | count << 22
+    return first | (stride - 1) << STRIDE_SHIFT | count << COUNT_SHIFT
 
 
 def main():
@@ -170,10 +172,11 @@ def main():
         '',
         'namespace core::upper_case_data {',
         '',
-        f'inline constexpr const char* kUnicodeVersion = "{version}";',
-        '',
-        '// A run of characters that move by the same delta: first in bits 0-20, stride - 1 in',
-        '// bit 21, count in bits 22-31. Sorted by first character; runs never interleave.',
+        '// A run of characters `stride` apart that move by the same delta: the first character in',
+        '// the bits below kStrideShift, stride - 1 at kStrideShift, the count from kCountShift up.',
+        '// Sorted by first character; runs never interleave.',
+        f'inline constexpr unsigned kStrideShift = {STRIDE_SHIFT};',
+        f'inline constexpr unsigned kCountShift = {COUNT_SHIFT};',
         'struct Range {',
         '    std::uint32_t first_stride_count;',
         '    std::int32_t delta;',
