@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -42,6 +43,21 @@ ssize_t read_waiting(int fd, char* buffer, std::size_t size) {
 
 ssize_t write_waiting(int fd, const char* bytes, std::size_t size) {
     return transfer_waiting(fd, POLLOUT, [&] { return ::write(fd, bytes, size); });
+}
+
+bool output_feeds_input(int input_fd, int output_fd) {
+    struct stat input {};
+    struct stat output {};
+    if (::fstat(input_fd, &input) != 0 || ::fstat(output_fd, &output) != 0 ||
+        !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino) {
+        return false;
+    }
+    // A system without file numbers (fstat gives 0 on Windows) cannot tell one file from another.
+    if (input.st_ino == 0) {
+        return false;
+    }
+    const off_t read_at = ::lseek(input_fd, 0, SEEK_CUR);
+    return read_at >= 0 && read_at < input.st_size;
 }
 
 } // namespace cli

@@ -11,4 +11,9 @@ namespace cli {
 ssize_t read_waiting(int fd, char* buffer, std::size_t size);
 ssize_t write_waiting(int fd, const char* bytes, std::size_t size);
 
+// Whether what is written to output_fd would come back through input_fd: the same regular file,
+// with input left to read. A batch would then read its own results without end (appended output)
+// or overwrite the pairs it has yet to read.
+bool output_feeds_input(int input_fd, int output_fd);
+
 } // namespace cli
