@@ -3,33 +3,17 @@
 #include "core/code_page.h"
 
 #include <QLocale>
+#include <string>
 
 namespace platform {
+
+core::CaseLanguage user_case_language() {
+    return core::case_language(QLocale().name().toStdString());
+}
+
 namespace {
 
 constexpr std::int16_t kNoTableEntry = -1;
-
-// One code point as text. Not QString::fromUcs4, which drops U+FEFF as a byte order mark.
-void append_code_point(QString& text, char32_t character) {
-    if (QChar::requiresSurrogates(character)) {
-        text.append(QChar::highSurrogate(character));
-        text.append(QChar::lowSurrogate(character));
-    } else {
-        text.append(QChar(static_cast<char16_t>(character)));
-    }
-}
-
-} // namespace
-
-char32_t upper_case(const QLocale& locale, char32_t character) {
-    QString text;
-    append_code_point(text, character);
-    const QString upper = locale.toUpper(text);
-    const QList<uint> characters = upper.toUcs4();
-    return characters.size() == 1 ? characters.front() : character;
-}
-
-namespace {
 
 // A code point in valid UTF-8 and the bytes it takes.
 struct Decoded {
@@ -55,27 +39,16 @@ Decoded decode_valid_utf8(std::string_view text, std::size_t at) {
             4};
 }
 
-constexpr std::size_t kHigherPlaneSlots = 1024;
-
 } // namespace
 
 QString upper_case(const QString& text) {
-    const QLocale locale;
-    QString upper;
-    upper.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        const bool pair =
-            unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (!pair && unit.isSurrogate()) {
-            upper.append(unit);
-            continue;
-        }
-        const char32_t character =
-            pair ? QChar::surrogateToUcs4(unit, text[++i]) : char32_t{unit.unicode()};
-        append_code_point(upper, upper_case(locale, character));
-    }
-    return upper;
+    const QStringView units(text);
+    const std::u16string upper =
+        core::upper_case(std::u16string_view(units.utf16(), static_cast<std::size_t>(units.size())),
+                         user_case_language());
+    // The units as they are: QString::fromUtf16 would drop a leading U+FEFF as a byte order mark.
+    return QString(reinterpret_cast<const QChar*>(upper.data()),
+                   static_cast<qsizetype>(upper.size()));
 }
 
 std::vector<std::int16_t> ansi_codes(const QString& text) {
@@ -88,11 +61,12 @@ std::vector<std::int16_t> name_codes(const QString& name) {
     return ansi_codes(upper_case(name));
 }
 
-AsciiNameCodes::AsciiNameCodes() {
+AsciiNameCodes::AsciiNameCodes(core::CaseLanguage language) {
     for (std::size_t unit = 0; unit < codes_.size(); ++unit) {
-        const QString upper = upper_case(QString(QChar(static_cast<char16_t>(unit))));
-        codes_[unit] =
-            upper.size() == 1 ? core::code_page_code(upper.front().unicode()) : kNoTableEntry;
+        const char32_t upper = core::upper_case(static_cast<char32_t>(unit), language);
+        codes_[unit] = QChar::requiresSurrogates(upper)
+                           ? kNoTableEntry
+                           : core::code_page_code(static_cast<char16_t>(upper));
     }
 }
 
@@ -116,7 +90,7 @@ bool Utf8NameCodes::encode(std::string_view name, std::size_t max_units,
         if (units > max_units) {
             return false;
         }
-        const char32_t upper = remembered_upper_case(decoded.character);
+        const char32_t upper = core::upper_case(decoded.character, language_);
         if (QChar::requiresSurrogates(upper)) {
             codes.push_back(core::code_page_code(QChar::highSurrogate(upper)));
             codes.push_back(core::code_page_code(QChar::lowSurrogate(upper)));
@@ -125,27 +99,6 @@ bool Utf8NameCodes::encode(std::string_view name, std::size_t max_units,
         }
     }
     return true;
-}
-
-char32_t Utf8NameCodes::remembered_upper_case(char32_t character) {
-    if (!QChar::requiresSurrogates(character)) {
-        if (plane_zero_.empty()) {
-            plane_zero_.resize(0x10000);
-        }
-        char32_t& upper = plane_zero_[character];
-        if (upper == 0) {
-            upper = upper_case(locale_, character);
-        }
-        return upper;
-    }
-    if (higher_planes_.empty()) {
-        higher_planes_.resize(kHigherPlaneSlots);
-    }
-    Slot& slot = higher_planes_[character % kHigherPlaneSlots];
-    if (slot.character != character) {
-        slot = {.character = character, .upper = upper_case(locale_, character)};
-    }
-    return slot.upper;
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 import { installFlow } from './flow.js';
 import { installHover } from './hover.js';
 import { installShare } from './share.js';
-import { pageLocale, upperCase } from './upper-case.js';
 import { createWarning } from './warning.js';
 
 const SPLASH_MILLISECONDS = 3000;
@@ -56,8 +55,8 @@ function install(calculation, view) {
     report: byId('report'),
     share: installShare({ button: byId('share'), status: byId('share-status') }),
     warn: createWarning(byId('warning'), calculation.texts.title),
-    locale: pageLocale(navigator.language),
-    upperCase,
+    locale: navigator.language,
+    upperCase: calculation.upperCase,
   });
 }
 
