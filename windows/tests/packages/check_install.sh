@@ -91,6 +91,19 @@ run "$stage/heartsum-cli.exe" ana marko >"$scratch/built.out"
 grep -q '^Heartsums are: 3 and 6' "$scratch/installed.out" || fail "the installed heartsum-cli.exe"
 cmp "$scratch/installed.out" "$scratch/built.out" || fail "the installed heartsum-cli.exe differs"
 
+# The installed window program starts, passes its start-up check of the pictures beside it, shows
+# its main window after the splash, and ends with success when asked to close (taskkill without
+# /f sends WM_CLOSE; the session opens no browser for the page it opens then).
+if [[ -f $installed/heartsum.exe ]]; then
+    run "$installed/heartsum.exe" &
+    program=$!
+    DISPLAY=$(cat "$session/display") timeout 30 \
+        xdotool search --sync --onlyvisible --name '^Heartsum by Quillmoor$' >/dev/null ||
+        fail "the installed heartsum.exe showed no main window within 30 s"
+    run taskkill /im heartsum.exe >/dev/null
+    wait "$program" || fail "the installed heartsum.exe did not end with success"
+fi
+
 echo "uninstalling"
 case $kind in
 zip) rm -rf "$installed" ;;
