@@ -19,9 +19,10 @@ fail() {
 
 # A folder the user knows by a variable (LOCALAPPDATA, APPDATA), as a path on this system.
 user_folder() {
-    local windows_path
-    windows_path=$(run cmd /c "echo %$1%" | tr -d '\r')
-    run winepath.exe -u "$windows_path" | tr -d '\r'
+    local windows_path unix_path
+    windows_path=$(run cmd /c "echo %$1%") || fail "cmd could not tell %$1%"
+    unix_path=$(run winepath.exe -u "${windows_path%$'\r'}") || fail "winepath failed on $windows_path"
+    echo "${unix_path%$'\r'}"
 }
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Heartsum'
@@ -40,8 +41,10 @@ uninstall_entry() {
     fi
 }
 
-programs=$(user_folder LOCALAPPDATA)/Programs/Heartsum
-shortcut="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Heartsum.lnk"
+local_app_data=$(user_folder LOCALAPPDATA) || exit 1
+app_data=$(user_folder APPDATA) || exit 1
+programs=$local_app_data/Programs/Heartsum
+shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Heartsum.lnk"
 scratch=$(mktemp -d "$session/tmp/install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
