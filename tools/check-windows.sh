@@ -11,7 +11,8 @@ source "$(dirname "$0")/lib.sh"
 cd "$heartsum_source_dir"
 
 missing=()
-for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip Xvfb; do
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip unzip Xvfb xdotool \
+    localedef; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [[ -x /usr/lib/wine/wine64 ]] || missing+=(wine64)
