@@ -17,6 +17,7 @@ for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl 
 done
 [[ -x /usr/lib/wine/wine64 ]] || missing+=(wine64)
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
+[[ -f /usr/share/i18n/locales/tr_TR ]] || missing+=(locales)
 if ((${#missing[@]} > 0)); then
     skip_unless_required "the Windows edition needs ${missing[*]} (tools/install-deps.sh windows)" \
         HEARTSUM_REQUIRE_WINDOWS_CHECK
