@@ -6,12 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view status_text(PairStatus status) {
     switch (status) {
@@ -156,16 +153,11 @@ std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat f
     Output out(output_fd, buffer_size);
     const LineForms forms(format);
     LineNumber number;
-    bool first_line = true;
     const auto on_line = [&](const Line& line) {
         number.increment();
-        Line named = line;
-        if (std::exchange(first_line, false) && named.text.starts_with(kByteOrderMark)) {
-            named.text.remove_prefix(kByteOrderMark.size());
-        }
         out.append(forms.prefix());
         out.append(number.text());
-        out.append(forms.ending(judge.judge(named)));
+        out.append(forms.ending(judge.judge(line)));
         out.flush();
         return !out.failed();
     };

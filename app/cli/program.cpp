@@ -35,6 +35,22 @@ int finish(int output_fd, int error_fd, std::string_view out, std::string_view e
     return status;
 }
 
+// What went wrong in a batch on an open input, as a line for standard error; empty when nothing.
+std::string batch_problem(const Command& command, int fd, const std::string& file_name,
+                          int output_fd) {
+    if (output_feeds_input(fd, output_fd)) {
+        return "heartsum-cli: " + file_name + ": the input file is the output file\n";
+    }
+    LineJudge judge;
+    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, judge);
+    if (!failure) {
+        return {};
+    }
+    return failure->side == BatchFailure::Side::Input
+               ? failure_text("cannot read " + file_name, failure->error)
+               : failure_text("cannot write the output", failure->error);
+}
+
 int run_batch_command(const Command& command, int input_fd, int output_fd, int error_fd) {
     const bool from_file = command.file != "-";
     const std::string file_name = from_file ? std::string(command.file) : "standard input";
@@ -43,17 +59,14 @@ int run_batch_command(const Command& command, int input_fd, int output_fd, int e
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
         return ExitStatus::InputOutput;
     }
-    LineJudge judge;
-    const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, judge);
+    const std::string problem = batch_problem(command, fd, file_name, output_fd);
     if (from_file) {
         close_descriptor(fd);
     }
-    if (!failure) {
+    if (problem.empty()) {
         return ExitStatus::Done;
     }
-    write_text(error_fd, failure->side == BatchFailure::Side::Input
-                             ? failure_text("cannot read " + file_name, failure->error)
-                             : failure_text("cannot write the output", failure->error));
+    write_text(error_fd, problem);
     return ExitStatus::InputOutput;
 }
 

@@ -86,17 +86,18 @@ std::vector<std::string_view> fields_of(std::string_view line) {
     return fields;
 }
 
-// The input's lines as the batch reads them: without the carriage return before a line feed,
-// wherever it stands, and the first without a byte-order mark.
+// The input's lines as the batch reads them: a byte-order mark at the very start belongs to no
+// line (so a mark alone gives none), and a carriage return before a line feed, wherever it
+// stands, is no part of its line.
 std::vector<std::string_view> input_lines(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) {
+        input.remove_prefix(3);
+    }
     std::vector<std::string_view> lines = split(input, '\n');
     for (std::string_view& line : lines) {
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-    }
-    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) {
-        lines.front().remove_prefix(3);
     }
     return lines;
 }
