@@ -12,6 +12,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    python3 unicode-data
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2

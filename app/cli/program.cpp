@@ -1,5 +1,6 @@
 #include "app/cli/program.h"
 
+#include "app/cli/batch.h"
 #include "app/cli/command_line.h"
 #include "app/cli/descriptor_io.h"
 #include "app/cli/output.h"
@@ -29,7 +30,7 @@ std::string failure_text(const std::string& what, int error) {
 int finish(int output_fd, int error_fd, std::string_view out, std::string_view err, int status) {
     if (const int error = write_text(output_fd, out); error != 0) {
         write_text(error_fd, failure_text("cannot write the output", error));
-        return ExitStatus::InputOutput;
+        return Status::InputOutput;
     }
     write_text(error_fd, err);
     return status;
@@ -57,17 +58,17 @@ int run_batch_command(const Command& command, int input_fd, int output_fd, int e
     const int fd = from_file ? open_for_reading(file_name) : input_fd;
     if (fd < 0) {
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
-        return ExitStatus::InputOutput;
+        return Status::InputOutput;
     }
     const std::string problem = batch_problem(command, fd, file_name, output_fd);
     if (from_file) {
         close_descriptor(fd);
     }
     if (problem.empty()) {
-        return ExitStatus::Done;
+        return Status::Done;
     }
     write_text(error_fd, problem);
-    return ExitStatus::InputOutput;
+    return Status::InputOutput;
 }
 
 } // namespace
@@ -76,13 +77,13 @@ int run_program(std::span<const char* const> arguments, int input_fd, int output
     const Command command = parse_command_line(arguments);
     switch (command.action) {
     case Command::Action::Help:
-        return finish(output_fd, error_fd, kHelpText, {}, ExitStatus::Done);
+        return finish(output_fd, error_fd, kHelpText, {}, Status::Done);
     case Command::Action::Version:
         return finish(output_fd, error_fd, std::string("heartsum-cli ") + kHeartsumVersion + "\n",
-                      {}, ExitStatus::Done);
+                      {}, Status::Done);
     case Command::Action::Usage:
         write_text(error_fd, "heartsum-cli: " + command.problem + "\n" + std::string(kUsageText));
-        return ExitStatus::Usage;
+        return Status::Usage;
     case Command::Action::Batch:
         return run_batch_command(command, input_fd, output_fd, error_fd);
     case Command::Action::Pair:
