@@ -7,6 +7,7 @@
 # (tools/install-deps.sh windows), except with HEARTSUM_REQUIRE_WINDOWS_CHECK=1, as in CI.
 set -euo pipefail
 linux_cli=$(realpath -m "${1:-build/app/cli/heartsum-cli}")
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/lib.sh"
 cd "$heartsum_source_dir"
 

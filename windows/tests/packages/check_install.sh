@@ -12,6 +12,7 @@ package=$(realpath "$3")
 stage=$(realpath "$4")
 version=$5
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=SCRIPTDIR/../../../tools/lib.sh
 source "$here/../../../tools/lib.sh"
 run() { "$here/../wine/run.sh" "$session" "$@"; }
 fail() {

@@ -7,6 +7,7 @@
 #   session.sh stop DIR    ends that wineserver and that display
 # Never ~/.wine: WINEPREFIX always points into DIR. run.sh runs a program in the session.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../../tools/virtual-display.sh
 source "$(dirname "$0")/../../../tools/virtual-display.sh"
 
 action=$1
