@@ -169,12 +169,11 @@ MainWindow::MainWindow() {
     }
     name_box_brush_ = CreateSolidBrush(layout::kNameBoxBackground);
     build_controls();
-    if (dpi_ != dpi) { // the system placed the window on a screen of another density
-        const SIZE actual = frame_size(dpi_);
-        const POINT centred = centred_on_primary_screen(actual);
-        SetWindowPos(window_, nullptr, centred.x, centred.y, actual.cx, actual.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    // The frame is measured as made, the system's own at this density, then centred.
+    const SIZE actual = fitting_frame();
+    const POINT centred = centred_on_primary_screen(actual);
+    SetWindowPos(window_, nullptr, centred.x, centred.y, actual.cx, actual.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     lay_out();
 }
 
@@ -210,7 +209,6 @@ void MainWindow::build_controls() {
     }
     name_accessibly(first_name_box_, user_texts::kFirstNameBoxAccessibleName);
     name_accessibly(second_name_box_, user_texts::kSecondNameBoxAccessibleName);
-    name_accessibly(report_, user_texts::kReportAccessibleName);
 }
 
 // Places every control and makes the fonts and pictures for the window's density.
@@ -328,6 +326,14 @@ LRESULT MainWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         break;
+    case WM_GETMINMAXINFO: {
+        // The frame holds the layout whole at every density, even where the screen is smaller.
+        const SIZE frame = fitting_frame();
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
+        limits.ptMinTrackSize = {frame.cx, frame.cy};
+        limits.ptMaxTrackSize = {frame.cx, frame.cy};
+        return 0;
+    }
     case WM_DPICHANGED:
         on_dpi_changed(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
         return 0;
@@ -366,10 +372,23 @@ void MainWindow::on_command(WORD code, HWND control) {
 
 void MainWindow::on_dpi_changed(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
-    const SIZE frame = frame_size(dpi);
+    const SIZE frame = fitting_frame();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     lay_out();
+}
+
+// The frame around a client area of the layout's size, with the title bar and borders as the
+// system draws them now (some systems keep them at the density they started with).
+SIZE MainWindow::fitting_frame() const {
+    RECT frame{};
+    RECT client{};
+    if (GetWindowRect(window_, &frame) == FALSE || GetClientRect(window_, &client) == FALSE) {
+        return frame_size(dpi_);
+    }
+    const int side = layout::scaled(layout::kMainClientSize, dpi_);
+    return {side + (frame.right - frame.left) - client.right,
+            side + (frame.bottom - frame.top) - client.bottom};
 }
 
 // The background, drawn from the client area's top-left corner; black wherever it does not

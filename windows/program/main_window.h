@@ -74,6 +74,7 @@ private:
     void draw_report(const DRAWITEMSTRUCT& item);
     void on_command(WORD code, HWND control);
     void on_dpi_changed(UINT dpi, const RECT& suggested);
+    SIZE fitting_frame() const;
     void close_requested();
     void show_picture(PictureButton which, std::string_view relative_path);
     void set_report(const std::wstring& text);

@@ -18,14 +18,13 @@ inline constexpr std::wstring_view kPublisherPage = L"https://www.quillmoor.exam
 inline constexpr std::wstring_view kFirstNameBoxText = L"Enter first name";
 inline constexpr std::wstring_view kSecondNameBoxText = L"Enter second name";
 
-// What screen readers announce for each control; the report is read as its own text.
+// What screen readers announce for each control; the report is read by its own text.
 inline constexpr std::wstring_view kFirstNameBoxAccessibleName = L"Your name";
 inline constexpr std::wstring_view kSecondNameBoxAccessibleName = L"Partner's name";
 inline constexpr std::wstring_view kGoButtonAccessibleName = L"GO";
 inline constexpr std::wstring_view kResetButtonAccessibleName = L"RESET";
 inline constexpr std::wstring_view kCreditButtonAccessibleName = L"Made by Quillmoor";
 inline constexpr std::wstring_view kMethodButtonAccessibleName = L"About the method";
-inline constexpr std::wstring_view kReportAccessibleName = L"Report";
 
 inline std::wstring runtime_error_message(const win::RuntimeError& error) {
     return L"Run-time error '" + std::to_wstring(error.number()) + L"':\r\n\r\n" +
