@@ -3,7 +3,6 @@
 #include "heartsum/version.h"
 #include "platform/display.h"
 #include "platform/error_boundary.h"
-#include "ui/calculation_state.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -16,11 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.quillmoor.Heartsum"));
 
-    CalculationState state;
-    MainWindow window(state);
+    MainWindow window;
     SplashWindow splash;
     connect_shutdown(window);
-    platform::handle_event([&] { run_startup(window, splash, state); });
+    platform::handle_event([&] { run_startup(window, splash); });
     window.show(); // the start-up window, in whatever state the load sequence left it
     return QApplication::exec();
 }

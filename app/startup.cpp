@@ -7,7 +7,6 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/text.h"
-#include "ui/calculation_state.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "ui/user_texts.h"
@@ -52,7 +51,7 @@ void report_failed_start(MainWindow& window, const QString& folder) {
 
 } // namespace
 
-void run_startup(MainWindow& window, SplashWindow& splash, CalculationState& state) {
+void run_startup(MainWindow& window, SplashWindow& splash) {
     QString app_folder;
     const bool loaded = platform::run_trapped([&] {
         app_folder = application_folder();
@@ -67,7 +66,6 @@ void run_startup(MainWindow& window, SplashWindow& splash, CalculationState& sta
             return;
         }
         window.empty_texts();
-        state.clear_numbers();
     });
     if (!loaded) {
         report_failed_start(window, app_folder);

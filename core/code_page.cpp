@@ -6,6 +6,7 @@
 namespace core {
 namespace {
 
+// What the code page gives a character it cannot hold: the question mark.
 constexpr std::int16_t kUnmappable = 63;
 
 // Windows-1252 places these characters at 0x80 to 0x9F; a zero marks a code it leaves unused.

@@ -3,57 +3,48 @@
 #include "core/checked_int16.h"
 #include "core/letter_values.h"
 
+#include <array>
 #include <charconv>
 
 namespace core {
 namespace {
 
-// Replaces work_value by the sum of the first `count` characters of its decimal text.
-void sum_leading_digits(Reduction& reduction, std::size_t count) {
-    reduction.digits = {};
+// The sum of the first `count` digits of `value`'s decimal text.
+std::int16_t sum_leading_digits(std::int16_t value, std::size_t count) {
     std::array<char, 8> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), reduction.work_value).ptr;
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     std::int16_t total = 0;
-    for (std::size_t i = 0; i < count && text.data() + i < written; ++i) {
-        reduction.digits[i] = static_cast<std::int16_t>(text[i] - '0');
-        total = add_checked(total, reduction.digits[i]);
+    for (std::size_t i = 0; i < count && text.data() + i < end; ++i) {
+        total = add_checked(total, static_cast<std::int16_t>(text[i] - '0'));
     }
-    reduction.work_value = total;
+    return total;
 }
 
 } // namespace
 
-bool value_name(std::span<const std::int16_t> codes, NameTally& tally) {
-    return value_name(codes, tally.sum, tally.pos, tally.cur_code);
-}
-
-bool value_name(std::span<const std::int16_t> codes, std::int16_t& sum, std::int16_t& pos,
-                std::int16_t& cur_code) {
-    pos = narrow_checked(codes.size());
-    while (pos != 0) {
-        cur_code = codes[static_cast<std::size_t>(pos - 1)];
-        if (!is_accepted_code(cur_code)) {
-            return false;
+std::optional<std::int16_t> name_sum(std::span<const std::int16_t> codes) {
+    std::int16_t sum = 0;
+    for (std::int16_t pos = narrow_checked(codes.size()); pos != 0; --pos) {
+        const std::int16_t code = codes[static_cast<std::size_t>(pos - 1)];
+        if (!is_accepted_code(code)) {
+            return std::nullopt;
         }
-        cur_code = letter_value(cur_code);
-        pos = subtract_checked(pos, 1);
-        sum = add_checked(sum, cur_code);
+        sum = add_checked(sum, letter_value(code));
     }
-    return true;
+    return sum;
 }
 
-Reduction reduce_to_digit(std::int16_t sum) {
-    Reduction reduction{.work_value = sum};
-    if (reduction.work_value > 999) {
-        sum_leading_digits(reduction, 4);
-    } else if (reduction.work_value > 99) {
-        sum_leading_digits(reduction, 3);
+std::int16_t reduce_to_digit(std::int16_t sum) {
+    std::int16_t value = sum;
+    if (value > 999) {
+        value = sum_leading_digits(value, 4);
+    } else if (value > 99) {
+        value = sum_leading_digits(value, 3);
     }
-    while (reduction.work_value > 9) {
-        sum_leading_digits(reduction, 2);
+    while (value > 9) {
+        value = sum_leading_digits(value, 2);
     }
-    return reduction;
+    return value;
 }
 
 } // namespace core

@@ -1,8 +1,11 @@
 #include "core/name_pair.h"
 
+#include "core/checked_int16.h"
 #include "core/letter_values.h"
+#include "core/name_number.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace core {
 
@@ -11,26 +14,24 @@ bool is_missing_name(std::span<const std::int16_t> codes) {
                        [](std::int16_t code) { return code == kBlankCode; });
 }
 
-bool value_pair(std::span<const std::int16_t> first, std::span<const std::int16_t> second,
-                PairValuation& valuation) {
-    if (!value_name(first, valuation.first_sum, valuation.first_pos, valuation.cur_code) ||
-        !value_name(second, valuation.second_sum, valuation.second_pos, valuation.cur_code)) {
-        return false;
+PairResult evaluate_pair(std::span<const std::int16_t> first_codes,
+                         std::span<const std::int16_t> second_codes) noexcept {
+    if (is_missing_name(first_codes) || is_missing_name(second_codes)) {
+        return {PairOutcome::Missing, 0, 0};
     }
-    valuation.reduction = reduce_to_digit(valuation.first_sum);
-    const std::int16_t first_number = valuation.reduction.work_value;
-    valuation.reduction = reduce_to_digit(valuation.second_sum);
-    valuation.first_number = first_number;
-    valuation.second_number = valuation.reduction.work_value;
-    return true;
-}
-
-PairOutcome evaluate_pair(std::span<const std::int16_t> first, std::span<const std::int16_t> second,
-                          PairValuation& valuation) {
-    if (is_missing_name(first) || is_missing_name(second)) {
-        return PairOutcome::Missing;
+    try {
+        const std::optional<std::int16_t> first_sum = name_sum(first_codes);
+        if (!first_sum) {
+            return {PairOutcome::Rejected, 0, 0};
+        }
+        const std::optional<std::int16_t> second_sum = name_sum(second_codes);
+        if (!second_sum) {
+            return {PairOutcome::Rejected, 0, 0};
+        }
+        return {PairOutcome::Valued, reduce_to_digit(*first_sum), reduce_to_digit(*second_sum)};
+    } catch (const Overflow&) {
+        return {PairOutcome::Overflowed, 0, 0};
     }
-    return value_pair(first, second, valuation) ? PairOutcome::Valued : PairOutcome::Rejected;
 }
 
 } // namespace core

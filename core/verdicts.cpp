@@ -18,7 +18,7 @@ char digit(std::int16_t number) {
 } // namespace
 
 // clang-format off
-const std::array<std::string_view, kVerdictCount> VerdictTexts{
+const std::array<std::string_view, kVerdictCount> kVerdictTexts{
     /*  1 */ "Both partners are ambitious and competitive. The relationship between them is therefore not recommended. They can be very good friends.",
     /*  2 */ "Number 1 is dominant and number 2 is obedient. This relationship can succeed if number 1 is male and number 2 female. Otherwise, it is not recommended.",
     /*  3 */ "People number 3 are not an ideal choice for people number 1 because both partners can be very dominant. This is not a perfect combination and it can  be successful if 1 is male and 3 female.",
@@ -71,7 +71,7 @@ const std::array<std::string_view, kVerdictCount> VerdictTexts{
     /* 50 */ "This relationship is far from an ideal one. It can work out only if both partners have a lot of patience.",
 };
 
-const std::array<std::array<std::uint8_t, 9>, 9> VerdictTable{{
+const std::array<std::array<std::uint8_t, 9>, 9> kVerdictTable{{
     { 1,  2,  3,  4,  5,  6,  7,  8,  9},
     { 2, 10, 11, 12, 13, 14, 15, 16, 17},
     { 3, 11, 18, 19, 20, 21, 22, 23, 24},
@@ -84,13 +84,21 @@ const std::array<std::array<std::uint8_t, 9>, 9> VerdictTable{{
 }};
 // clang-format on
 
-std::optional<std::string_view> verdict_for(std::int16_t first, std::int16_t second) {
+std::optional<int> verdict_number(std::int16_t first, std::int16_t second) {
     if (!is_name_number(first) || !is_name_number(second)) {
         return std::nullopt;
     }
     const auto row = static_cast<std::size_t>(first - 1);
     const auto column = static_cast<std::size_t>(second - 1);
-    return VerdictTexts[VerdictTable[row][column] - 1u];
+    return kVerdictTable[row][column];
+}
+
+std::optional<std::string_view> verdict_for(std::int16_t first, std::int16_t second) {
+    const std::optional<int> number = verdict_number(first, second);
+    if (!number) {
+        return std::nullopt;
+    }
+    return kVerdictTexts[static_cast<std::size_t>(*number - 1)];
 }
 
 std::optional<std::string> compose_report(std::int16_t first, std::int16_t second) {

@@ -102,11 +102,10 @@ PictureButton* make_picture_button(const QString& name, const QRect& place,
 
 } // namespace
 
-MainWindow::MainWindow(CalculationState& state, QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      state_(state) {
+                          Qt::WindowCloseButtonHint) {
     setObjectName(object_names::kMainWindow);
     setWindowTitle(user_texts::kMainWindowTitle);
     setWindowIcon(window_icon());

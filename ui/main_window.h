@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/name_pair.h"
-#include "ui/calculation_state.h"
+#include "core/go_action.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +16,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(CalculationState& state, QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The program's folder, which every picture path starts with; the start-up sets it.
     void set_app_folder(const QString& folder) { app_folder_ = folder; }
@@ -56,13 +55,10 @@ private:
     void build_controls();
     void set_tab_order();
     void connect_handlers();
-    std::optional<core::PairOutcome> value_names(const QString& first_name,
-                                                 const QString& second_name);
-    void clear_after_missing_names();
-    void show_report();
+    void write_back(const QString& first_name, const QString& second_name);
+    void warn(core::Warning warning);
     void show_picture(PictureButton& button, const QString& image_name);
 
-    CalculationState& state_;
     QString app_folder_;
     QLineEdit* first_name_box_ = nullptr;
     QLineEdit* second_name_box_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/name_pair.h"
+#include "core/go_action.h"
 
 #include <QString>
 

@@ -61,7 +61,7 @@ AsciiLines::AsciiLines() {
     number_by_sum_.resize(kHighestSum + 1);
     for (int sum = 0; sum <= kHighestSum; ++sum) {
         number_by_sum_[static_cast<std::size_t>(sum)] =
-            core::reduce_to_digit(static_cast<std::int16_t>(sum)).work_value;
+            core::reduce_to_digit(static_cast<std::int16_t>(sum));
     }
 }
 

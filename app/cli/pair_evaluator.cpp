@@ -22,20 +22,23 @@ PairResult PairEvaluator::evaluate(std::string_view first, std::string_view seco
     if (!encode(first, first_) || !encode(second, second_)) {
         return {.status = PairStatus::TooLong};
     }
-    core::PairValuation valuation;
-    switch (core::evaluate_pair(first_, second_, valuation)) {
+    const core::PairResult result = core::evaluate_pair(first_, second_);
+    switch (result.outcome) {
     case core::PairOutcome::Missing:
         return {.status = PairStatus::Missing};
     case core::PairOutcome::Rejected:
         return {.status = PairStatus::Rejected};
+    case core::PairOutcome::Overflowed:
+        // Only a name longer than a box could overflow (see the static_assert above).
+        return {.status = PairStatus::TooLong};
     case core::PairOutcome::Valued:
         break;
     }
     // Names that are not all blanks sum to at least 1, so both numbers lie in 1 to 9.
     return {.status = PairStatus::Ok,
-            .first = valuation.first_number,
-            .second = valuation.second_number,
-            .verdict = core::verdict_for(valuation.first_number, valuation.second_number).value()};
+            .first = result.first_number,
+            .second = result.second_number,
+            .verdict = core::verdict_for(result.first_number, result.second_number).value()};
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "app/cli/single_pair.h"
 
 #include "app/cli/utf8.h"
+#include "core/go_action.h"
 #include "core/verdicts.h"
 
 namespace cli {

@@ -3,7 +3,6 @@
 #include "platform/files.h"
 #include "support/picture_folder.h"
 #include "support/recording_seams.h"
-#include "ui/calculation_state.h"
 #include "ui/main_window.h"
 #include "ui/picture_button.h"
 #include "ui/splash_window.h"
@@ -44,8 +43,7 @@ public:
     QString program_folder = pictures.path();
     double clock_reading = 86399.5; // half a second before the day's end
     std::vector<Wait> waits;
-    CalculationState state;
-    MainWindow window{state};
+    MainWindow window;
     SplashWindow splash;
 
 private:
@@ -70,11 +68,9 @@ double total_waited(const std::vector<Wait>& waits) {
 
 TEST_F(Startup, RunsTheSplashThenShowsAnEmptiedMainWindow) {
     go().setEnabled(false);
-    state.valuation.first_number = 4;
-    state.valuation.second_sum = 12;
     ASSERT_EQ(text_of("ime"), QStringLiteral("Enter first name"));
 
-    run_startup(window, splash, state);
+    run_startup(window, splash);
 
     ASSERT_FALSE(waits.empty());
     for (const Wait& wait : waits) {
@@ -87,8 +83,6 @@ TEST_F(Startup, RunsTheSplashThenShowsAnEmptiedMainWindow) {
     EXPECT_EQ(text_of("ime"), QString());
     EXPECT_EQ(text_of("prezime"), QString());
     EXPECT_EQ(text_of("report"), QString());
-    EXPECT_EQ(state.valuation.first_number, 0);
-    EXPECT_EQ(state.valuation.second_sum, 0);
     EXPECT_FALSE(go().isEnabled()) << "the load leaves GO as it was";
     EXPECT_EQ(window.app_folder(), pictures.path());
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(pictures.path()).canonicalPath());
@@ -107,7 +101,7 @@ TEST_F(Startup, SplashPauseLastsThreeSecondsAcrossMidnight) {
 // operation can use; any folder that cannot be made current fails the same way.
 TEST_F(Startup, AFolderThatCannotBeUsedIsNamedAndEndsTheProgram) {
     program_folder = pictures.path() + QStringLiteral("/\u00e9t\ufffd");
-    run_startup(window, splash, state);
+    run_startup(window, splash);
     EXPECT_TRUE(waits.empty()) << "no splash pause";
     EXPECT_FALSE(splash.isVisible());
     ASSERT_EQ(seams.message_boxes.size(), 1u);
@@ -162,7 +156,7 @@ TEST_P(DamagedPicture, IsNamedToTheUserAndEndsTheProgram) {
         pictures.remove(QStringLiteral("SCREEN.JPG")); // last in order: must never be reached
     }
 
-    run_startup(window, splash, state);
+    run_startup(window, splash);
 
     ASSERT_EQ(seams.message_boxes.size(), 1u);
     const platform::MessageBoxRequest& message = seams.message_boxes[0];

@@ -1,8 +1,7 @@
 // One GO without widgets, through the same pipeline the window and heartsum-cli use: two names
-// of the longest length a box takes are upper-cased and turned into codes, valued, reduced, and
-// the report is composed.
-#include "core/name_pair.h"
-#include "core/verdicts.h"
+// of the longest length a box takes are upper-cased and turned into codes, and the GO is
+// planned: valued, reduced, and the report composed.
+#include "core/go_action.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -14,12 +13,9 @@ void one_calculation(benchmark::State& run) {
     const QString first = QStringLiteral("Alexandra Marie Duboisson");
     const QString second = QStringLiteral("Jonathan Peter McAllister");
     for (auto _ : run) {
-        core::PairValuation valuation;
-        const bool accepted =
-            core::value_pair(platform::name_codes(first), platform::name_codes(second), valuation);
-        auto report = core::compose_report(valuation.first_number, valuation.second_number);
-        benchmark::DoNotOptimize(accepted);
-        benchmark::DoNotOptimize(report);
+        core::GoAction action =
+            core::plan_go(platform::name_codes(first), platform::name_codes(second));
+        benchmark::DoNotOptimize(action);
     }
 }
 BENCHMARK(one_calculation);

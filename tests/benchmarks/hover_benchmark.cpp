@@ -2,7 +2,6 @@
 // window's bare surface, costs. Each reads and decodes its pictures anew.
 // Run with QT_SCALE_FACTOR=2 for a high-density screen, where the swaps read the 2x pictures;
 // each result is labelled with the ratio it ran at.
-#include "ui/calculation_state.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/picture_button.h"
@@ -15,8 +14,7 @@ namespace {
 // Runs one pointer-move handler of a shown main window over and over. The shipped pictures
 // live in IMAGE/ under the source folder, which stands in for the program's folder here.
 template <class Handler> void run_handler(benchmark::State& run, Handler handler) {
-    CalculationState state;
-    MainWindow window(state);
+    MainWindow window;
     window.set_app_folder(QStringLiteral(HEARTSUM_SOURCE_DIR));
     window.show();
     const auto& go_button = *window.findChild<PictureButton*>(object_names::kGoButton);

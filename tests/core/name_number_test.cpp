@@ -26,11 +26,8 @@ class NameNumberExamples : public ::testing::TestWithParam<WorkedExample> {};
 
 TEST_P(NameNumberExamples, SumAndNumber) {
     const WorkedExample& example = GetParam();
-    core::NameTally tally;
-    ASSERT_TRUE(core::value_name(codes_of(example.name), tally));
-    EXPECT_EQ(tally.sum, example.sum);
-    EXPECT_EQ(tally.pos, 0);
-    EXPECT_EQ(core::reduce_to_digit(tally.sum).work_value, example.number);
+    EXPECT_EQ(core::name_sum(codes_of(example.name)), example.sum);
+    EXPECT_EQ(core::reduce_to_digit(example.sum), example.number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,42 +37,22 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedExample{"PETER", 35, 8}, WorkedExample{"JOHN SMITH", 42, 6},
                       WorkedExample{"A?", 64, 1}, WorkedExample{"   ", 0, 0}));
 
-TEST(ValueName, AddsToTheSumItIsGiven) {
-    core::NameTally tally{.sum = 100};
-    ASSERT_TRUE(core::value_name(codes_of("ANA"), tally));
-    EXPECT_EQ(tally.sum, 103);
-}
-
-TEST(ValueName, StopsAtTheLastForbiddenCharacterValuingFromTheEnd) {
-    core::NameTally tally;
-    EXPECT_FALSE(core::value_name(codes_of("A!B@C"), tally));
-    // C (3) is valued first; the at sign stops it, before the exclamation mark is reached.
-    EXPECT_EQ(tally.sum, 3);
-    EXPECT_EQ(tally.pos, 4);
-    EXPECT_EQ(tally.cur_code, 64);
-}
-
-TEST(ValueName, RejectsDigitsPunctuationAndLowerCase) {
-    for (const std::string name : {"R2D2", "ANA!", "[", "ana", "AN@"}) {
-        core::NameTally tally;
-        EXPECT_FALSE(core::value_name(codes_of(name), tally)) << name;
+// Valued from the end: C comes first and the at sign stops it before the exclamation mark, so
+// a forbidden character anywhere rejects the name whatever comes before it.
+TEST(NameSum, RejectsDigitsPunctuationAndLowerCase) {
+    for (const std::string name : {"R2D2", "ANA!", "[", "ana", "AN@", "A!B@C"}) {
+        EXPECT_EQ(core::name_sum(codes_of(name)), std::nullopt) << name;
     }
 }
 
-TEST(ValueName, OverflowsOnceTheSumLeavesSixteenBits) {
-    core::NameTally just_fits;
-    ASSERT_TRUE(core::value_name(std::vector<std::int16_t>(520, '?'), just_fits));
-    EXPECT_EQ(just_fits.sum, 520 * 63);
-
-    core::NameTally too_long;
-    EXPECT_THROW(core::value_name(std::vector<std::int16_t>(521, '?'), too_long), core::Overflow);
+TEST(NameSum, OverflowsOnceTheSumLeavesSixteenBits) {
+    EXPECT_EQ(core::name_sum(std::vector<std::int16_t>(520, '?')), 520 * 63);
+    EXPECT_THROW(core::name_sum(std::vector<std::int16_t>(521, '?')), core::Overflow);
 }
 
-TEST(ValueName, OverflowsOnANameLongerThanSixteenBitsCanCount) {
-    core::NameTally longest;
-    EXPECT_TRUE(core::value_name(std::vector<std::int16_t>(32767, ' '), longest));
-    core::NameTally too_long;
-    EXPECT_THROW(core::value_name(std::vector<std::int16_t>(32768, ' '), too_long), core::Overflow);
+TEST(NameSum, OverflowsOnANameLongerThanSixteenBitsCanCount) {
+    EXPECT_EQ(core::name_sum(std::vector<std::int16_t>(32767, ' ')), 0);
+    EXPECT_THROW(core::name_sum(std::vector<std::int16_t>(32768, ' ')), core::Overflow);
 }
 
 struct ReductionCase {
@@ -90,7 +67,7 @@ void PrintTo(const ReductionCase& c, std::ostream* out) {
 class Reduction : public ::testing::TestWithParam<ReductionCase> {};
 
 TEST_P(Reduction, GivesOneDigit) {
-    EXPECT_EQ(core::reduce_to_digit(GetParam().sum).work_value, GetParam().number);
+    EXPECT_EQ(core::reduce_to_digit(GetParam().sum), GetParam().number);
 }
 
 // 10017 and 32767 keep only their first four digits: a full digit sum would give 9 and 7.
@@ -100,15 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Reduction,
                                            ReductionCase{199, 1}, ReductionCase{999, 9},
                                            ReductionCase{1575, 9}, ReductionCase{10017, 2},
                                            ReductionCase{32767, 9}));
-
-TEST(ReductionDigits, HoldTheDigitsOfTheLastStep) {
-    const core::Reduction four_digits = core::reduce_to_digit(10017);
-    EXPECT_EQ(four_digits.digits, (std::array<std::int16_t, 4>{1, 0, 0, 1}));
-
-    // 38 -> 3 + 8 = 11 -> 1 + 1: the second step's digits are what remains.
-    const core::Reduction two_steps = core::reduce_to_digit(38);
-    EXPECT_EQ(two_steps.digits, (std::array<std::int16_t, 4>{1, 1, 0, 0}));
-}
 
 TEST(CheckedArithmetic, RaisesOverflowAtTheEdgesOfSixteenBits) {
     EXPECT_EQ(core::add_checked(32766, 1), 32767);

@@ -1,4 +1,3 @@
-#include "core/checked_int16.h"
 #include "core/name_pair.h"
 
 #include <gtest/gtest.h>
@@ -41,58 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Names, MissingName,
                                            MissingCase{"?", false}, MissingCase{"\t", false},
                                            MissingCase{"\xA0", false})); // no-break space
 
-TEST(ValuePair, ValuesBothNamesAndReducesTheFirstThenTheSecond) {
-    core::PairValuation valuation;
-    ASSERT_TRUE(core::value_pair(codes_of("MARKO"), codes_of("JOHN SMITH"), valuation));
-    EXPECT_EQ(valuation.first_sum, 24);
-    EXPECT_EQ(valuation.second_sum, 42);
-    EXPECT_EQ(valuation.first_number, 6);
-    EXPECT_EQ(valuation.second_number, 6);
-    EXPECT_EQ(valuation.first_pos, 0);
-    EXPECT_EQ(valuation.second_pos, 0);
-    // The last reduction step is the second name's: 42 -> 4 + 2.
-    EXPECT_EQ(valuation.reduction.work_value, 6);
-    EXPECT_EQ(valuation.reduction.digits, (std::array<std::int16_t, 4>{4, 2, 0, 0}));
-}
-
-TEST(ValuePair, AForbiddenCharacterInTheFirstNameLeavesTheSecondUnread) {
-    core::PairValuation valuation;
-    EXPECT_FALSE(core::value_pair(codes_of("A1B"), codes_of("ANA"), valuation));
-    EXPECT_EQ(valuation.first_sum, 2); // B, then the digit stops it
-    EXPECT_EQ(valuation.first_pos, 2);
-    EXPECT_EQ(valuation.cur_code, '1');
-    EXPECT_EQ(valuation.second_sum, 0);
-    EXPECT_EQ(valuation.second_pos, 0);
-    EXPECT_EQ(valuation.first_number, 0);
-}
-
-TEST(ValuePair, AForbiddenCharacterInTheSecondNameWritesNoNumber) {
-    core::PairValuation valuation{.first_number = 4, .second_number = 5};
-    EXPECT_FALSE(core::value_pair(codes_of("ANA"), codes_of("B@"), valuation));
-    EXPECT_EQ(valuation.first_sum, 3);
-    EXPECT_EQ(valuation.second_pos, 2);
-    EXPECT_EQ(valuation.first_number, 4);
-    EXPECT_EQ(valuation.second_number, 5);
-}
-
-// 520 question marks sum to 32760; the 521st overflows after its position is counted down.
-TEST(ValuePair, AnOverflowLeavesTheFiguresItReached) {
-    core::PairValuation valuation;
-    EXPECT_THROW(core::value_pair(std::vector<std::int16_t>(600, '?'), codes_of("ANA"), valuation),
-                 core::Overflow);
-    EXPECT_EQ(valuation.first_sum, 520 * 63);
-    EXPECT_EQ(valuation.first_pos, 600 - 521);
-    EXPECT_EQ(valuation.cur_code, 63);
-    EXPECT_EQ(valuation.second_sum, 0);
-    EXPECT_EQ(valuation.first_number, 0);
-}
-
-TEST(ValuePair, AddsToTheSumsItIsGiven) {
-    core::PairValuation valuation{.first_sum = 7, .second_sum = 1};
-    ASSERT_TRUE(core::value_pair(codes_of("A"), codes_of("A"), valuation));
-    EXPECT_EQ(valuation.first_number, 8);
-    EXPECT_EQ(valuation.second_number, 2);
-}
+// 521 question marks are worth 63 each: 32823 leaves the 16-bit range.
+const std::string kOverflowingName(521, '?');
 
 struct PairCase {
     std::string first;
@@ -100,24 +49,28 @@ struct PairCase {
     core::PairOutcome outcome;
     std::int16_t first_number; // 0 where nothing may be written
     std::int16_t second_number;
+
+    std::vector<std::int16_t> first_codes() const { return codes_of(first); }
+    std::vector<std::int16_t> second_codes() const { return codes_of(second); }
 };
 
 void PrintTo(const PairCase& c, std::ostream* out) {
-    *out << '"' << c.first << "\" and \"" << c.second << '"';
+    const auto shown = [](const std::string& name) {
+        return name.size() > 40 ? std::to_string(name.size()) + " characters" : name;
+    };
+    *out << '"' << shown(c.first) << "\" and \"" << shown(c.second) << '"';
 }
 
 class EvaluatePair : public ::testing::TestWithParam<PairCase> {};
 
-// A missing name wins over a forbidden character in the other, and nothing is valued then.
+// A missing name wins over a forbidden character in the other, the first name's forbidden
+// character over an overflow in the second, and numbers come only with a valued pair.
 TEST_P(EvaluatePair, MissingNamesFirstThenTheValuation) {
     const PairCase& c = GetParam();
-    core::PairValuation valuation;
-    EXPECT_EQ(core::evaluate_pair(codes_of(c.first), codes_of(c.second), valuation), c.outcome);
-    EXPECT_EQ(valuation.first_number, c.first_number);
-    EXPECT_EQ(valuation.second_number, c.second_number);
-    if (c.outcome == core::PairOutcome::Missing) {
-        EXPECT_EQ(valuation.first_pos + valuation.first_sum + valuation.cur_code, 0);
-    }
+    const core::PairResult result = core::evaluate_pair(c.first_codes(), c.second_codes());
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.first_number, c.first_number);
+    EXPECT_EQ(result.second_number, c.second_number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"  ", "A1", core::PairOutcome::Missing, 0, 0},
                       PairCase{"A1", "", core::PairOutcome::Missing, 0, 0},
                       PairCase{"ANA", "B@", core::PairOutcome::Rejected, 0, 0},
-                      PairCase{"? ?", "Z", core::PairOutcome::Valued, 9, 2}));
+                      PairCase{"? ?", "Z", core::PairOutcome::Valued, 9, 2},
+                      PairCase{"MARKO", "JOHN SMITH", core::PairOutcome::Valued, 6, 6},
+                      PairCase{kOverflowingName, "ANA", core::PairOutcome::Overflowed, 0, 0},
+                      PairCase{"ANA", kOverflowingName, core::PairOutcome::Overflowed, 0, 0},
+                      PairCase{"A1B", kOverflowingName, core::PairOutcome::Rejected, 0, 0},
+                      PairCase{std::string(520, '?'), "ANA", core::PairOutcome::Valued, 9, 3}));
 
 } // namespace

@@ -85,6 +85,18 @@ TEST(VerdictTexts, MirroredPairsShareTheirWords) {
     }
 }
 
+TEST(VerdictNumber, ReadsTheTableByFirstRowThenColumn) {
+    EXPECT_EQ(core::verdict_number(1, 1), 1);
+    EXPECT_EQ(core::verdict_number(3, 6), 21);
+    EXPECT_EQ(core::verdict_number(5, 1), 31);
+    EXPECT_EQ(core::verdict_number(1, 5), 5);
+    EXPECT_EQ(core::verdict_number(9, 9), 50);
+    for (const auto& [first, second] :
+         {std::pair<std::int16_t, std::int16_t>{0, 1}, {1, 10}, {-1, 5}}) {
+        EXPECT_EQ(core::verdict_number(first, second), std::nullopt) << first << ", " << second;
+    }
+}
+
 TEST(ComposeReport, NothingOutsideOneToNine) {
     for (const auto& [first, second] :
          {Pair{0, 0}, Pair{10, 1}, Pair{1, 10}, Pair{-1, 5}, Pair{0, 5}, Pair{5, 0}}) {

@@ -2,7 +2,6 @@
 
 #include "support/picture_folder.h"
 #include "support/recording_seams.h"
-#include "ui/calculation_state.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/picture_button.h"
@@ -38,8 +37,7 @@ public:
 
     RecordingSeams seams;
     PictureFolder pictures;
-    CalculationState state;
-    MainWindow window{state};
+    MainWindow window;
     QLineEdit& first_name_box = control<QLineEdit>(object_names::kFirstNameBox);
     QLineEdit& second_name_box = control<QLineEdit>(object_names::kSecondNameBox);
     QLabel& report_label = control<QLabel>(object_names::kReportLabel);

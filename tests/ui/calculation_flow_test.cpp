@@ -23,8 +23,6 @@ protected:
         EXPECT_TRUE(second_name_box.text().isEmpty());
         EXPECT_TRUE(report_label.text().isEmpty());
         EXPECT_TRUE(go_button.isEnabled());
-        EXPECT_EQ(state.valuation.first_number, 0);
-        EXPECT_EQ(state.valuation.second_number, 0);
     }
 };
 
@@ -41,8 +39,6 @@ TEST_F(CalculationFlow, LowerCaseNamesAreWrittenBackInCapitalsAndReported) {
     enter_names_and_click_go(QStringLiteral("ana"), QStringLiteral("marko"));
     EXPECT_EQ(first_name_box.text(), QStringLiteral("ANA"));
     EXPECT_EQ(second_name_box.text(), QStringLiteral("MARKO"));
-    EXPECT_EQ(state.valuation.first_number, 3);
-    EXPECT_EQ(state.valuation.second_number, 6);
     EXPECT_EQ(report_label.text(), expected_report(3, 6));
     EXPECT_FALSE(go_button.isEnabled());
     EXPECT_TRUE(seams.message_boxes.empty());
@@ -95,9 +91,6 @@ TEST_F(CalculationFlow, ANameLongerThanTheTypingLimitIsWrittenBackWhole) {
     QTest::keyClicks(&second_name_box, QStringLiteral("ana"));
     click(go_button);
     EXPECT_EQ(first_name_box.text(), QString(600, u'?'));
-    EXPECT_EQ(state.valuation.first_sum, 520 * 63);
-    EXPECT_EQ(state.valuation.first_pos, 600 - 521);
-    EXPECT_EQ(state.valuation.first_number, 0);
     EXPECT_TRUE(report_label.text().isEmpty());
     EXPECT_FALSE(go_button.isEnabled());
     EXPECT_TRUE(seams.message_boxes.empty());
@@ -135,7 +128,6 @@ TEST_F(CalculationFlow, GoTakesNoClicksAfterAReportUntilReset) {
     type_names(QStringLiteral("ZOE"), QStringLiteral("MARY"));
     click(go_button);
     EXPECT_EQ(report_label.text(), shown);
-    EXPECT_EQ(state.valuation.first_number, 3);
 
     click(reset_button);
     enter_names_and_click_go(QStringLiteral("ZOE"), QStringLiteral("MARY"));
@@ -163,8 +155,6 @@ TEST_P(ResetInEveryState, EmptiesEverythingEnablesGoAndFocusesTheFirstName) {
     second_name_box.setFocus();
     click(reset_button);
     expect_ready();
-    EXPECT_EQ(state.valuation.first_sum, 0);
-    EXPECT_EQ(state.valuation.second_sum, 0);
     EXPECT_TRUE(first_name_box.hasFocus());
 }
 

@@ -1,6 +1,6 @@
-// GO and RESET, as the window does them. GO upper-cases both names and writes them back, then
-// shows a warning and clears the view (a name missing, a forbidden character) or the report.
-// After a GO that passed, GO stays locked until RESET.
+// GO and RESET, as the window does them. GO upper-cases both names, and the calculation says
+// what follows: lock GO and write the names back, a warning, the clearing, the report. After a
+// GO that passed, GO stays locked until RESET.
 
 function isLocked(go) {
   return go.getAttribute('aria-disabled') === 'true';
@@ -20,11 +20,14 @@ export function installFlow({
     report.textContent = '';
   };
 
-  // The box is modal; once it is closed the view is cleared and the focus goes back where it was.
-  const warnThenReset = async (message, options) => {
+  // The box is modal; once it is closed the view is cleared when the GO asks for it, and the
+  // focus goes back where it was.
+  const warnThen = async (message, options, resetAfterWarning) => {
     const focused = document.activeElement;
     await warn(message, options);
-    resetForm();
+    if (resetAfterWarning) {
+      resetForm();
+    }
     focused?.focus();
   };
 
@@ -34,20 +37,19 @@ export function installFlow({
     }
     const first = upperCase(ime.value, locale);
     const second = upperCase(prezime.value, locale);
-    const result = calculation.evaluate(first, second);
-    if (result.outcome === 'missing') {
-      warnThenReset(calculation.texts.missingNames, { stop: true });
-      return;
+    const step = calculation.go(first, second);
+    if (step.lockGo) {
+      setLocked(go, true);
+      ime.value = first;
+      prezime.value = second;
     }
-    setLocked(go, true);
-    ime.value = first;
-    prezime.value = second;
-    if (result.outcome === 'rejected') {
-      warnThenReset(calculation.texts.forbiddenCharacter);
+    if (step.warning) {
+      const options = { stop: step.warning === 'missingNames' };
+      warnThen(calculation.texts[step.warning], options, step.resetAfterWarning);
       return;
     }
     // One write of the whole text, so the live region announces it once; none after an overflow.
-    report.textContent = result.report;
+    report.textContent = step.report;
   };
 
   go.addEventListener('click', calculate);

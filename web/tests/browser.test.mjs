@@ -135,13 +135,16 @@ test('the WebAssembly calculation reports an overflow, and the texts come from c
     // 521 question marks are worth 63 each: 32823 leaves the 16-bit range.
     const long = (count) => '?'.repeat(count);
     return {
-      overflow: calculation.evaluate(long(521), 'ANA'),
-      justInRange: calculation.evaluate(long(520), 'ANA').outcome,
+      overflow: calculation.go(long(521), 'ANA'),
+      justInRange: calculation.go(long(520), 'ANA').outcome,
       texts: calculation.texts,
       nameMaxLength: calculation.nameMaxLength,
     };
   });
-  assert.deepEqual(results.overflow, { outcome: 'overflowed', firstNumber: 0, secondNumber: 0, report: '' });
+  assert.deepEqual(results.overflow, {
+    outcome: 'overflowed', firstNumber: 0, secondNumber: 0, lockGo: true, warning: null,
+    resetAfterWarning: false, report: '',
+  });
   assert.equal(results.justInRange, 'valued');
   assert.deepEqual(results.texts, {
     title: TITLE, missingNames: MISSING_NAMES, forbiddenCharacter: FORBIDDEN_CHARACTER,
