@@ -1,6 +1,5 @@
 // GO and RESET. What a GO means is core's plan; the window only carries it out, step by step.
 #include "core/go_action.h"
-#include "core/name_pair.h"
 #include "error_boundary.h"
 #include "main_window.h"
 #include "seams.h"

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "core/name_pair.h"
+#include "core/go_action.h"
 #include "error_boundary.h"
 #include "main_window.h"
 #include "picture_paths.h"

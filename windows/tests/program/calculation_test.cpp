@@ -1,8 +1,7 @@
 // GO and RESET as the user meets them in the window.
+#include "core/verdicts.h"
 #include "text.h"
 #include "window_fixture.h"
-
-#include "core/verdicts.h"
 
 namespace {
 
@@ -59,18 +58,17 @@ TEST_P(Reports, ShowTheNamesInCapitalsAndTheirReport) {
     EXPECT_TRUE(seen.message_boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, Reports,
-    ::testing::Values(ReportCase{L"ana", L"marko", L"ANA", L"MARKO", 3, 6},
-                      ReportCase{L"MARKO", L"ANA", L"MARKO", L"ANA", 6, 3},
-                      ReportCase{L"zoe", L"peter", L"ZOE", L"PETER", 5, 8},
-                      // A capital longer than its letter is not taken: the ligature stays
-                      // and counts as a question mark.
-                      ReportCase{L"\uFB01ona", L"ana", L"\uFB01ONA", L"ANA", 5, 3}));
+INSTANTIATE_TEST_SUITE_P(Pairs, Reports,
+                         ::testing::Values(ReportCase{L"ana", L"marko", L"ANA", L"MARKO", 3, 6},
+                                           ReportCase{L"MARKO", L"ANA", L"MARKO", L"ANA", 6, 3},
+                                           ReportCase{L"zoe", L"peter", L"ZOE", L"PETER", 5, 8},
+                                           // A capital longer than its letter is not taken: the
+                                           // ligature stays and counts as a question mark.
+                                           ReportCase{L"\uFB01ona", L"ana", L"\uFB01ONA", L"ANA", 5,
+                                                      3}));
 
 class MissingNames : public Calculation,
-                     public ::testing::WithParamInterface<std::pair<std::wstring, std::wstring>> {
-};
+                     public ::testing::WithParamInterface<std::pair<std::wstring, std::wstring>> {};
 
 // A name of blanks only is as good as an empty one. The window is cleared, and the keystrokes
 // that select two characters left of the caret are sent.

@@ -27,7 +27,9 @@ protected:
     void move_over(PictureButton which) {
         SendMessageW(window->button(which), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
     }
-    void move_over_surface() { SendMessageW(window->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 20)); }
+    void move_over_surface() {
+        SendMessageW(window->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 20));
+    }
 
     bool shows(PictureButton which, const wchar_t* file) {
         return pixels_of(window->picture_of(which)) ==
@@ -50,8 +52,7 @@ TEST_F(Hover, EachButtonLightsUpAndTheSurfaceRestoresAllFour) {
 // Each move reads the file again: a changed file shows at the next move, without a restart.
 TEST_F(Hover, AChangedFileShowsAtTheNextMove) {
     move_over(PictureButton::Go);
-    CopyFileW(pictures.picture(L"RESET2.JPG").c_str(), pictures.picture(L"GO2.JPG").c_str(),
-              FALSE);
+    CopyFileW(pictures.picture(L"RESET2.JPG").c_str(), pictures.picture(L"GO2.JPG").c_str(), FALSE);
     move_over(PictureButton::Go);
     EXPECT_TRUE(shows(PictureButton::Go, L"RESET2.JPG"));
 }

@@ -3,10 +3,9 @@
 #include "layout.h"
 #include "window_fixture.h"
 
+#include <array>
 #include <oleacc.h>
 #include <wrl/client.h>
-
-#include <array>
 
 namespace {
 

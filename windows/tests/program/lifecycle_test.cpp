@@ -1,11 +1,10 @@
 // Start-up's picture check, the end on close, and the run-time error boundary.
+#include "core/checked_int16.h"
 #include "error_boundary.h"
 #include "picture_paths.h"
 #include "shutdown.h"
 #include "startup.h"
 #include "window_fixture.h"
-
-#include "core/checked_int16.h"
 
 #include <filesystem>
 

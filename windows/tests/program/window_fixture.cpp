@@ -2,9 +2,8 @@
 
 #include "text.h"
 
-#include <objbase.h>
-
 #include <filesystem>
+#include <objbase.h>
 
 namespace {
 
@@ -21,14 +20,13 @@ public:
 } // namespace
 
 SeamRecorder::SeamRecorder(RecordedSeams& seen)
-    : message_boxes_(win::message_box_presenter().replace(
-          [&seen](const win::MessageBoxRequest& request) {
+    : message_boxes_(
+          win::message_box_presenter().replace([&seen](const win::MessageBoxRequest& request) {
               seen.message_boxes.push_back(request);
           })),
-      addresses_(win::address_opener().replace(
-          [&seen](HWND, const std::wstring& address) {
-              seen.opened_addresses.push_back(address);
-          })),
+      addresses_(win::address_opener().replace([&seen](HWND, const std::wstring& address) {
+          seen.opened_addresses.push_back(address);
+      })),
       selections_(win::selection_extender().replace(
           [&seen](int characters) { seen.selections.push_back(characters); })),
       ends_(win::program_ender().replace(
@@ -42,9 +40,9 @@ std::wstring program_folder() {
 
 PictureFolder::PictureFolder() {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() /
-                            ("heartsum-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(GetTickCount64()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("heartsum-test-" + std::to_string(GetCurrentProcessId()) +
+                                     "-" + std::to_string(GetTickCount64()));
     fs::create_directories(folder / "IMAGE");
     for (const fs::directory_entry& entry : fs::directory_iterator(program_folder() + L"\\IMAGE")) {
         fs::copy_file(entry.path(), folder / "IMAGE" / entry.path().filename());

@@ -4,11 +4,10 @@
 #include "seams.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 // What the stand-ins for the system's blocking or ending operations saw.
 struct RecordedSeams {
