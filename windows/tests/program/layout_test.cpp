@@ -135,23 +135,42 @@ TEST_F(Layout, SpaceOnAFocusedPictureButtonDoesNothing) {
     EXPECT_TRUE(go_enabled());
 }
 
-std::wstring accessible_name(HWND control) {
+// What a screen reader asks of a control, through the system's accessibility layer.
+struct Heard {
+    std::wstring name;
+    long role = 0;
+    std::wstring value;
+};
+
+Heard heard(HWND control) {
+    Heard result;
     Microsoft::WRL::ComPtr<IAccessible> accessible;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
                                           IID_IAccessible,
                                           reinterpret_cast<void**>(accessible.GetAddressOf())))) {
-        return L"(no accessible object)";
+        return result;
     }
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (accessible->get_accName(self, &name) != S_OK || name == nullptr) {
-        return L"(no name)";
+    BSTR text = nullptr;
+    if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
+        result.name.assign(text, SysStringLen(text));
+        SysFreeString(text);
     }
-    std::wstring result(name, SysStringLen(name));
-    SysFreeString(name);
+    if (accessible->get_accValue(self, &text) == S_OK && text != nullptr) {
+        result.value.assign(text, SysStringLen(text));
+        SysFreeString(text);
+    }
+    VARIANT role{};
+    if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4) {
+        result.role = role.lVal;
+    }
     return result;
+}
+
+std::wstring accessible_name(HWND control) {
+    return heard(control).name;
 }
 
 TEST_F(Layout, ScreenReadersHearTheButtonsAndTheReportByName) {
@@ -161,9 +180,17 @@ TEST_F(Layout, ScreenReadersHearTheButtonsAndTheReportByName) {
     EXPECT_EQ(accessible_name(window->report()), text_of(window->report()));
 }
 
+// The boxes keep the system's role and value; only their names are the program's.
 TEST_F(Layout, ScreenReadersHearTheNameBoxesByName) {
-    EXPECT_EQ(accessible_name(window->first_name_box()), L"Your name");
-    EXPECT_EQ(accessible_name(window->second_name_box()), L"Partner's name");
+    type_names(L"ana", L"marko");
+    const Heard first = heard(window->first_name_box());
+    EXPECT_EQ(first.name, L"Your name");
+    EXPECT_EQ(first.role, ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(first.value, L"ana");
+    const Heard second = heard(window->second_name_box());
+    EXPECT_EQ(second.name, L"Partner's name");
+    EXPECT_EQ(second.role, ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(second.value, L"marko");
 }
 
 } // namespace
