@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "accessible_names.h"
+#include "control_ids.h"
 #include "core/name_pair.h"
 #include "error_boundary.h"
 #include "layout.h"
@@ -130,8 +131,6 @@ LRESULT CALLBACK report_procedure(HWND report, UINT message, WPARAM wparam, LPAR
     }
 }
 
-enum ControlId : int { FirstNameId = 10, SecondNameId, ReportId, ButtonIdBase = 20 };
-
 constexpr std::array<layout::Rect, kPictureButtonCount> kButtonRects{
     layout::kGoButtonRect, layout::kCreditButtonRect, layout::kResetButtonRect,
     layout::kMethodButtonRect};
@@ -190,20 +189,20 @@ MainWindow::~MainWindow() {
 // Made in the tab order; no two controls overlap, so the order they stack in does not show.
 void MainWindow::build_controls() {
     constexpr DWORD kNameBoxStyle = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-    first_name_box_ =
-        make_child(WC_EDITW, user_texts::kFirstNameBoxText, kNameBoxStyle, window_, FirstNameId);
-    second_name_box_ =
-        make_child(WC_EDITW, user_texts::kSecondNameBoxText, kNameBoxStyle, window_, SecondNameId);
+    first_name_box_ = make_child(WC_EDITW, user_texts::kFirstNameBoxText, kNameBoxStyle, window_,
+                                 control_ids::kFirstNameBox);
+    second_name_box_ = make_child(WC_EDITW, user_texts::kSecondNameBoxText, kNameBoxStyle, window_,
+                                  control_ids::kSecondNameBox);
     for (HWND box : {first_name_box_, second_name_box_}) {
         SendMessageW(box, EM_LIMITTEXT, core::kNameMaxLength, 0);
     }
-    report_ =
-        make_child(WC_STATICW, L"", SS_OWNERDRAW | SS_NOTIFY | SS_NOPREFIX, window_, ReportId);
+    report_ = make_child(WC_STATICW, L"", SS_OWNERDRAW | SS_NOTIFY | SS_NOPREFIX, window_,
+                         control_ids::kReport);
     SetWindowSubclass(report_, report_procedure, kReportSubclass, 0);
     for (const PictureButton which : kButtonTabOrder) {
         const auto index = static_cast<std::size_t>(which);
         HWND button = make_child(WC_BUTTONW, kButtonNames[index], WS_TABSTOP | BS_OWNERDRAW,
-                                 window_, ButtonIdBase + static_cast<int>(index));
+                                 window_, control_ids::kFirstButton + static_cast<int>(index));
         SetWindowSubclass(button, picture_button_procedure, kPictureButtonSubclass, index);
         buttons_[index].window = button;
     }
