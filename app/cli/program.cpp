@@ -1,14 +1,14 @@
 #include "app/cli/program.h"
 
 #include "app/cli/command_line.h"
+#include "app/cli/descriptor_io.h"
 #include "app/cli/output.h"
 #include "app/cli/single_pair.h"
 #include "heartsum/version.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -38,7 +38,7 @@ int finish(int output_fd, int error_fd, std::string_view out, std::string_view e
 int run_batch_command(const Command& command, int input_fd, int output_fd, int error_fd) {
     const bool from_file = command.file != "-";
     const std::string file_name = from_file ? std::string(command.file) : "standard input";
-    const int fd = from_file ? ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC) : input_fd;
+    const int fd = from_file ? open_for_reading(file_name) : input_fd;
     if (fd < 0) {
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
         return ExitStatus::InputOutput;
@@ -46,7 +46,7 @@ int run_batch_command(const Command& command, int input_fd, int output_fd, int e
     LineJudge judge;
     const std::optional<BatchFailure> failure = run_batch(fd, output_fd, command.format, judge);
     if (from_file) {
-        ::close(fd);
+        close_descriptor(fd);
     }
     if (!failure) {
         return ExitStatus::Done;

@@ -12,7 +12,8 @@ if [[ ! -f $session/display ]]; then
     echo "run.sh: no Wine session in $session (session.sh start)" >&2
     exit 1
 fi
-export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# As session.sh: no Mono, Gecko, menu entries on the user's desktop, or desktop browser.
+export WINEPREFIX=$session/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
 DISPLAY=$(cat "$session/display")
 export DISPLAY
 

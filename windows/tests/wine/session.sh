@@ -12,8 +12,10 @@ source "$(dirname "$0")/../../../tools/virtual-display.sh"
 action=$1
 session=$(realpath -m "$2")
 export WINEPREFIX=$session/prefix WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and wineboot would ask to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko: nothing here needs them, and wineboot would ask to download them. No menu
+# entries or file types written into the user's own desktop for what an installer sets up, and no
+# desktop browser opened for a web address.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
 
 # Ends the display a session started, if that process is still our Xvfb.
 stop_display() {

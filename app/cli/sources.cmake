@@ -1,0 +1,13 @@
+# heartsum-cli's sources that every system shares, relative to app/cli/. The Linux build adds
+# descriptor_io.cpp and main.cpp; the Windows build (windows/cli/) its own files in their place.
+set(HEARTSUM_CLI_SHARED_SOURCES
+    ascii_lines.cpp
+    batch.cpp
+    command_line.cpp
+    line_reader.cpp
+    output.cpp
+    pair_evaluator.cpp
+    program.cpp
+    single_pair.cpp
+    utf8.cpp
+)

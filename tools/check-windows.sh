@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The Windows edition's whole check, as one test of the main build: builds build-windows/ (the
+# `windows` preset: MinGW-w64, the packages) and runs its tests under Wine, heartsum-cli.exe
+# compared with the given Linux heartsum-cli.
+#   tools/check-windows.sh [LINUX_CLI]
+# Ends with 77 (skipped), saying what is missing, where the tools are not installed
+# (tools/install-deps.sh windows), except with HEARTSUM_REQUIRE_WINDOWS_CHECK=1, as in CI.
+set -euo pipefail
+linux_cli=$(realpath -m "${1:-build/app/cli/heartsum-cli}")
+cd "$(dirname "$0")/.."
+
+missing=()
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip Xvfb; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[[ -x /usr/lib/wine/wine64 ]] || missing+=(wine64)
+[[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
+if ((${#missing[@]} > 0)); then
+    echo "The Windows edition needs: ${missing[*]} (tools/install-deps.sh windows)"
+    [[ ${HEARTSUM_REQUIRE_WINDOWS_CHECK:-0} == 1 ]] && exit 1
+    exit 77
+fi
+
+jobs=${JOBS:-2}
+cmake --preset windows -DHEARTSUM_LINUX_CLI="$linux_cli" >/dev/null
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs"
