@@ -24,6 +24,7 @@ work=$(mktemp -d "$session/tmp/end-to-end.XXXXXX")
 program_pid=""
 cleanup() {
     if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null; fi
+    wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f </dev/null >/dev/null 2>&1
     rm -rf "$work"
 }
 trap cleanup EXIT
