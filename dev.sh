@@ -6,6 +6,7 @@
 #   ./dev.sh build     build only
 #   ./dev.sh run       build and start Heartsum
 #   ./dev.sh test      build and run every test (widgets on Qt's offscreen platform)
+#   ./dev.sh test-quick  build and run the quick tests: no browser, compositor or package
 #   ./dev.sh bench     build and run the benchmarks
 #   ./dev.sh package   build the Debian package into build-deb/
 #   ./dev.sh lint      check the formatting and run the clang-tidy checks (over the dev build)
@@ -14,37 +15,30 @@
 #   ./dev.sh windows   cross-build the Windows edition and its packages into build-windows/
 #
 # PRESET picks one of the builds of CMakePresets.json: dev (the default, in build/), sanitize or
-# release (in build-sanitize/, build-release/); fuzz has a preset of its own. BUILD_DIR and
-# BUILD_TYPE override the folder and build type; JOBS sets the number of parallel jobs; PORT
+# release (in build-sanitize/, build-release/); fuzz has a preset of its own. The presets say
+# everything about a build, its folder included; JOBS sets the number of parallel jobs; PORT
 # (default 8000) the web edition's port. These builds treat warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 preset=${PRESET:-dev}
-if [[ $preset == dev ]]; then default_build_dir=build; else default_build_dir=build-$preset; fi
-build_dir=${BUILD_DIR:-$default_build_dir}
+if [[ $preset == dev ]]; then build_dir=build; else build_dir=build-$preset; fi
 jobs=${JOBS:-$(nproc)}
 package_dir=build-deb
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 
-# Configures only a folder that is not yet configured as the preset asks, so a second run
-# keeps what was added to the cache by hand (a compiler launcher, say).
-configure() {
-    local cache=$build_dir/CMakeCache.txt
-    if grep -qs '^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=ON$' "$cache" &&
-        { [[ -z ${BUILD_TYPE:-} ]] || grep -qs "^CMAKE_BUILD_TYPE:STRING=$BUILD_TYPE\$" "$cache"; }; then
-        return
-    fi
-    cmake --preset "$preset" -B "$build_dir" ${BUILD_TYPE:+-DCMAKE_BUILD_TYPE="$BUILD_TYPE"}
-}
-
+# Configuring again is cheap, and keeps what was added to the cache by hand (a compiler
+# launcher, say).
 build() {
     tools/install-deps.sh
-    configure
-    cmake --build "$build_dir" -j "$jobs"
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
 }
 
-run_tests() {
-    ctest --preset "$preset" --test-dir "$build_dir" -j "$jobs"
+# Configure, build and test, as the preset's workflow says.
+run_workflow() {
+    tools/install-deps.sh
+    cmake --workflow --preset "$1"
 }
 
 # Every tracked C++ file as .clang-format lays it out, then the .clang-tidy checks over the
@@ -114,9 +108,9 @@ run)
 test)
     tools/install-deps.sh web # the browser tests are among every test
     tools/install-deps.sh windows # so are the Windows edition's, under Wine
-    build
-    run_tests
+    run_workflow "$preset"
     ;;
+test-quick) run_workflow quick ;;
 bench)
     build
     run_benchmarks
@@ -131,7 +125,7 @@ web)
 fuzz) fuzz ;;
 windows) windows ;;
 *)
-    echo "usage: $0 build | run | test | bench | package | lint | web | fuzz | windows" >&2
+    echo "usage: $0 build | run | test | test-quick | bench | package | lint | web | fuzz | windows" >&2
     exit 2
     ;;
 esac

@@ -19,6 +19,5 @@ int main(int argc, char* argv[]) {
     SplashWindow splash;
     connect_shutdown(window);
     platform::handle_event([&] { run_startup(window, splash); });
-    window.show(); // the start-up window, in whatever state the load sequence left it
     return QApplication::exec();
 }

@@ -1,12 +1,11 @@
 #include "app/startup.h"
 
-#include "app/expected_lengths.h"
+#include "core/pictures.h"
 #include "platform/clock.h"
 #include "platform/error_boundary.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "platform/text.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "ui/user_texts.h"
@@ -15,14 +14,7 @@
 
 namespace {
 
-// The program's folder, in upper case only where file names ignore case, so that it always
-// names the real folder.
-QString application_folder() {
-    const QString folder = platform::program_folder();
-    return platform::file_names_ignore_case() ? platform::upper_case(folder) : folder;
-}
-
-bool has_expected_length(const QString& path, std::int32_t length) {
+bool has_expected_length(const QString& path, std::int64_t length) {
     bool matches = false;
     platform::run_trapped([&] { matches = platform::file_length(path) == length; });
     return matches;
@@ -54,7 +46,7 @@ void report_failed_start(MainWindow& window, const QString& folder) {
 void run_startup(MainWindow& window, SplashWindow& splash) {
     QString app_folder;
     const bool loaded = platform::run_trapped([&] {
-        app_folder = application_folder();
+        app_folder = platform::program_folder();
         window.set_app_folder(app_folder);
         platform::set_current_folder(app_folder);
         window.hide();
@@ -81,8 +73,8 @@ void splash_pause() {
 }
 
 bool verify_assets(const QString& app_folder) {
-    for (const ExpectedLength& expected : kExpectedLengths) {
-        const QString path = platform::join_relative(app_folder, expected.name);
+    for (const core::pictures::ShippedPicture& expected : core::pictures::kShipped) {
+        const QString path = platform::join_relative(app_folder, expected.path);
         if (!has_expected_length(path, expected.length)) {
             report_damaged_picture(path);
             platform::end_program(platform::ExitStatus::Failure);

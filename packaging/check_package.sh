@@ -25,6 +25,13 @@ debs=("$folder"/heartsum_"$version"_*.deb)
 [[ ${#debs[@]} -eq 1 ]] || { echo "more than one package: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
 
+# A package older than the sources it was made from says nothing about them.
+source_root=$(cd "$(dirname "$0")/.." && pwd)
+newer=$(find "$source_root"/{core,platform,ui,app,packaging,debian,IMAGE,assets,CMakeLists.txt} \
+    -newer "$deb" -type f -print -quit)
+[[ -z $newer ]] || skip "$deb is older than $newer: make it anew with ./dev.sh package"
+echo "checking $deb, built $(date -r "$deb" '+%Y-%m-%d %H:%M:%S')"
+
 failures=()
 
 # Lintian: error and warning tags fail; the others are shown.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/checked_int16.h"
 #include "platform/runtime_error.h"
 
+#include <new>
 #include <optional>
 
 namespace platform {
@@ -21,10 +23,19 @@ std::optional<RuntimeError> capture_runtime_error(Procedure&& procedure) noexcep
     }
 }
 
-// An armed trap: a run-time error ends `procedure` at the failing step, silently.
-// Returns whether the procedure ran to its end.
-template <class Procedure> bool run_trapped(Procedure&& procedure) noexcept {
-    return !capture_runtime_error(procedure).has_value();
+// An armed trap: a run-time error (a RuntimeError, the numerology's Overflow, or memory running
+// out) ends `procedure` at the failing step, silently. Returns whether the procedure ran to its
+// end. Anything else is a programming error, not a run-time one: it passes on to the event
+// boundary, which reports it, instead of vanishing here.
+template <class Procedure> bool run_trapped(Procedure&& procedure) {
+    try {
+        procedure();
+        return true;
+    } catch (const RuntimeError&) {
+    } catch (const core::Overflow&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
 }
 
 // Shows the standard run-time error message and ends the program with a failure status.

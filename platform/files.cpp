@@ -63,18 +63,9 @@ std::int64_t file_length(const QString& path) {
     return file.size();
 }
 
-QString join_relative(const QString& folder, const QString& relative_name) {
-    QString relative = relative_name;
-    relative.replace(u'\\', u'/');
-    return folder + relative;
-}
-
-bool file_names_ignore_case() {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    return true;
-#else
-    return false;
-#endif
+QString join_relative(const QString& folder, std::string_view relative_name) {
+    return QDir(folder).filePath(
+        QString::fromUtf8(relative_name.data(), static_cast<qsizetype>(relative_name.size())));
 }
 
 } // namespace platform

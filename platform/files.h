@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
@@ -20,11 +21,7 @@ void set_current_folder(const QString& folder);
 // PathFileAccessError when it cannot be read.
 std::int64_t file_length(const QString& path);
 
-// `folder` followed directly by a relative name written with backslashes ("\IMAGE\GO1.JPG"),
-// turned into a path of this system.
-QString join_relative(const QString& folder, const QString& relative_name);
-
-// Whether the file system here ignores letter case in file names.
-bool file_names_ignore_case();
+// `folder` joined with a name relative to it, written with forward slashes ("IMAGE/GO1.JPG").
+QString join_relative(const QString& folder, std::string_view relative_name);
 
 } // namespace platform

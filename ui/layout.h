@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/name_pair.h"
+#include "core/pictures.h"
 
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <string_view>
 
 // The fixed layout of both windows, in pixels at 96 dpi (Qt's device-independent pixels).
 namespace layout {
@@ -28,7 +30,13 @@ inline constexpr QColor kNameBoxBackground{177, 90, 124};
 inline constexpr QColor kTextColour{255, 255, 255};
 
 // The layout's own pictures, built into the program, each with its 2x picture beside it.
-inline const QString kBackgroundResource = QStringLiteral(":/layout/SCREEN.JPG");
+// A shipped picture's resource: the IMAGE folder's pictures sit under /layout by file name.
+inline QString layout_resource(std::string_view image_path) {
+    const std::string_view file_name = image_path.substr(image_path.rfind('/') + 1);
+    return QStringLiteral(":/layout/") +
+           QString::fromLatin1(file_name.data(), static_cast<qsizetype>(file_name.size()));
+}
+inline const QString kBackgroundResource = layout_resource(core::pictures::kBackground);
 inline const QString kSplashResource = QStringLiteral(":/layout/splash.jpg");
 // The window's 32 and 48 pixel icons, then the same two at 2x.
 inline const QString kIconResources[] = {

@@ -4,7 +4,6 @@
 #include "platform/maximise_guard.h"
 #include "platform/picture_density.h"
 #include "platform/text_box.h"
-#include "ui/image_names.h"
 #include "ui/layout.h"
 #include "ui/object_names.h"
 #include "ui/picture_button.h"
@@ -82,20 +81,21 @@ bool is_mouse_button_event(QEvent::Type type) {
 
 // The layout's pictures are built into the program, at 1x and 2x; one that cannot be read stays
 // empty, as a picture box without a picture.
-QPixmap layout_picture(const QString& file_name, qreal device_pixel_ratio) {
+QPixmap layout_picture(std::string_view image_path, qreal device_pixel_ratio) {
     QPixmap picture;
     platform::run_trapped([&] {
-        picture = platform::load_picture_for_ratio(QStringLiteral(":/layout/") + file_name,
+        picture = platform::load_picture_for_ratio(layout::layout_resource(image_path),
                                                    device_pixel_ratio);
     });
     return picture;
 }
 
 PictureButton* make_picture_button(const QString& name, const QRect& place,
-                                   const QString& layout_file_name, const QString& accessible_name,
+                                   core::pictures::ButtonRole role, const QString& accessible_name,
                                    QWidget* parent) {
     auto* button = new PictureButton(
-        name, place, layout_picture(layout_file_name, parent->devicePixelRatioF()), parent);
+        name, place,
+        layout_picture(core::pictures::button(role).normal, parent->devicePixelRatioF()), parent);
     button->setAccessibleName(accessible_name);
     return button;
 }
@@ -123,17 +123,15 @@ MainWindow::MainWindow(QWidget* parent)
 // Created in the order the layout stores them, which is also the order they stack in.
 void MainWindow::build_controls() {
     using namespace user_texts;
-    reset_button_ =
-        make_picture_button(object_names::kResetButton, layout::kResetButtonRect,
-                            QStringLiteral("RESET1.JPG"), kResetButtonAccessibleName, this);
-    credit_button_ =
-        make_picture_button(object_names::kCreditButton, layout::kCreditButtonRect,
-                            QStringLiteral("VORN-1.JPG"), kCreditButtonAccessibleName, this);
-    method_button_ =
-        make_picture_button(object_names::kMethodButton, layout::kMethodButtonRect,
-                            QStringLiteral("BASEDON1.JPG"), kMethodButtonAccessibleName, this);
-    go_button_ = make_picture_button(object_names::kGoButton, layout::kGoButtonRect,
-                                     QStringLiteral("GO1.JPG"), kGoButtonAccessibleName, this);
+    using core::pictures::ButtonRole;
+    reset_button_ = make_picture_button(object_names::kResetButton, layout::kResetButtonRect,
+                                        ButtonRole::Reset, kResetButtonAccessibleName, this);
+    credit_button_ = make_picture_button(object_names::kCreditButton, layout::kCreditButtonRect,
+                                         ButtonRole::Credit, kCreditButtonAccessibleName, this);
+    method_button_ = make_picture_button(object_names::kMethodButton, layout::kMethodButtonRect,
+                                         ButtonRole::Method, kMethodButtonAccessibleName, this);
+    go_button_ = make_picture_button(object_names::kGoButton, layout::kGoButtonRect, ButtonRole::Go,
+                                     kGoButtonAccessibleName, this);
     second_name_box_ = make_name_box(object_names::kSecondNameBox, layout::kSecondNameBoxRect,
                                      kSecondNameBoxText, kSecondNameBoxAccessibleName, this);
     first_name_box_ = make_name_box(object_names::kFirstNameBox, layout::kFirstNameBoxRect,
@@ -141,10 +139,10 @@ void MainWindow::build_controls() {
     report_label_ = make_report_label(this);
     report_label_->installEventFilter(this);
 
-    button_pictures_ = {{{go_button_, &image_names::kGoNormal, &image_names::kGoLit},
-                         {credit_button_, &image_names::kCreditNormal, &image_names::kCreditLit},
-                         {reset_button_, &image_names::kResetNormal, &image_names::kResetLit},
-                         {method_button_, &image_names::kMethodNormal, &image_names::kMethodLit}}};
+    button_pictures_ = {{{go_button_, &core::pictures::button(ButtonRole::Go)},
+                         {credit_button_, &core::pictures::button(ButtonRole::Credit)},
+                         {reset_button_, &core::pictures::button(ButtonRole::Reset)},
+                         {method_button_, &core::pictures::button(ButtonRole::Method)}}};
 }
 
 void MainWindow::set_tab_order() {
@@ -177,10 +175,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a 2x picture on a 1.5x screen
     painter.fillRect(area, Qt::black);
-    platform::run_trapped([&] {
-        painter.drawImage(area.topLeft(),
-                          platform::load_picture_area_for_ratio(layout::kBackgroundResource,
-                                                                devicePixelRatioF(), area));
+    platform::handle_event([&] {
+        platform::run_trapped([&] {
+            painter.drawImage(area.topLeft(),
+                              platform::load_picture_area_for_ratio(layout::kBackgroundResource,
+                                                                    devicePixelRatioF(), area));
+        });
     });
 }
 

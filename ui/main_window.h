@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/go_action.h"
+#include "core/pictures.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,15 +26,6 @@ public:
     // Empties both name boxes and the report, so the layout's own texts never show.
     void empty_texts();
 
-    // GO and RESET.
-    void on_go_clicked();
-    void on_reset_clicked();
-    void reset_form();
-
-    // Hover pictures: the button under the pointer lights up; the bare surface restores all four.
-    void light_up(const PictureButton& button);
-    void restore_pictures();
-
 signals:
     // Every close request, whatever its cause; the window always lets itself be closed.
     void closeRequested();
@@ -45,11 +37,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // GO and RESET.
+    void on_go_clicked();
+    void on_reset_clicked();
+    void reset_form();
+
+    // Hover pictures: the button under the pointer lights up; the bare surface restores all four.
+    void light_up(const PictureButton& button);
+    void restore_pictures();
+
     // A picture button with its two pictures, named relative to the program's folder.
     struct ButtonPictures {
         PictureButton* button;
-        const QString* normal;
-        const QString* lit;
+        const core::pictures::ButtonPictures* pictures;
     };
 
     void build_controls();
@@ -57,7 +57,7 @@ private:
     void connect_handlers();
     void write_back(const QString& first_name, const QString& second_name);
     void warn(core::Warning warning);
-    void show_picture(PictureButton& button, const QString& image_name);
+    void show_picture(PictureButton& button, std::string_view image_path);
 
     QString app_folder_;
     QLineEdit* first_name_box_ = nullptr;

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-void MainWindow::show_picture(PictureButton& button, const QString& image_name) {
+void MainWindow::show_picture(PictureButton& button, std::string_view image_path) {
     button.set_picture(platform::load_picture_for_ratio(
-        platform::join_relative(app_folder_, image_name), button.devicePixelRatioF()));
+        platform::join_relative(app_folder_, image_path), button.devicePixelRatioF()));
 }
 
 // A lit picture that cannot be loaded is only a missing decoration: the button keeps the
@@ -20,7 +20,7 @@ void MainWindow::show_picture(PictureButton& button, const QString& image_name) 
 void MainWindow::light_up(const PictureButton& button) {
     const auto row = std::ranges::find(button_pictures_, &button, &ButtonPictures::button);
     if (row != button_pictures_.end()) {
-        platform::run_trapped([&] { show_picture(*row->button, *row->lit); });
+        platform::run_trapped([&] { show_picture(*row->button, row->pictures->lit); });
     }
 }
 
@@ -28,7 +28,7 @@ void MainWindow::light_up(const PictureButton& button) {
 void MainWindow::restore_pictures() {
     platform::run_trapped([this] {
         for (const ButtonPictures& pictures : button_pictures_) {
-            show_picture(*pictures.button, *pictures.normal);
+            show_picture(*pictures.button, pictures.pictures->normal);
         }
     });
 }

@@ -7,23 +7,32 @@
 #include "ui/picture_button.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Runs one pointer-move handler of a shown main window over and over. The shipped pictures
+// A pointer move with no button held, as the window system delivers it to `widget`.
+void move_over(QWidget& widget) {
+    const QPointF inside(1, 1);
+    QMouseEvent move(QEvent::MouseMove, inside, widget.mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+}
+
+// Runs one pointer move over a shown main window over and over. The shipped pictures
 // live in IMAGE/ under the source folder, which stands in for the program's folder here.
-template <class Handler> void run_handler(benchmark::State& run, Handler handler) {
+template <class Handler> void run_moves(benchmark::State& run, Handler handler) {
     MainWindow window;
     window.set_app_folder(QStringLiteral(HEARTSUM_SOURCE_DIR));
     window.show();
-    const auto& go_button = *window.findChild<PictureButton*>(object_names::kGoButton);
+    auto* const go_button = window.findChild<PictureButton*>(object_names::kGoButton);
     for (auto _ : run) {
-        handler(window, go_button);
+        handler(window, *go_button);
     }
     // The figure must be for the picture of the screen's density: 2x above ratio 1.
     const qreal ratio = window.devicePixelRatioF();
-    const qreal shown = go_button.picture().devicePixelRatio();
+    const qreal shown = go_button->picture().devicePixelRatio();
     if (shown != (ratio > 1.0 ? 2.0 : 1.0)) {
         run.SkipWithError("the swap did not show the picture of the screen's density");
     }
@@ -31,12 +40,12 @@ template <class Handler> void run_handler(benchmark::State& run, Handler handler
 }
 
 void hover_swap(benchmark::State& run) {
-    run_handler(run, [](MainWindow& window, const PictureButton& go) { window.light_up(go); });
+    run_moves(run, [](MainWindow&, PictureButton& go) { move_over(go); });
 }
 BENCHMARK(hover_swap)->Unit(benchmark::kMicrosecond);
 
 void restore_all_four(benchmark::State& run) {
-    run_handler(run, [](MainWindow& window, const PictureButton&) { window.restore_pictures(); });
+    run_moves(run, [](MainWindow& window, PictureButton&) { move_over(window); });
 }
 BENCHMARK(restore_all_four)->Unit(benchmark::kMicrosecond);
 

@@ -53,6 +53,27 @@ TEST_F(ErrorBoundary, ATrapInsideAHandlerKeepsTheErrorFromIt) {
     EXPECT_TRUE(seams.ends.empty());
 }
 
+TEST_F(ErrorBoundary, ATrapCatchesRunTimeErrorsOnly) {
+    EXPECT_FALSE(platform::run_trapped([] { core::add_checked(32767, 1); }));
+    EXPECT_FALSE(platform::run_trapped([] { throw std::bad_alloc(); }));
+    EXPECT_THROW(platform::run_trapped([] { throw std::logic_error("a programming error"); }),
+                 std::logic_error);
+}
+
+// A programming error inside a trap still reaches the boundary's report.
+TEST_F(ErrorBoundary, ALogicErrorInsideATrapIsNotSwallowed) {
+    bool carried_on = false;
+    platform::handle_event([&] {
+        platform::run_trapped([] { std::optional<int>().value(); });
+        carried_on = true;
+    });
+    EXPECT_FALSE(carried_on);
+    ASSERT_EQ(seams.message_boxes.size(), 1u);
+    EXPECT_EQ(seams.message_boxes[0].text,
+              QStringLiteral("Run-time error '51':\n\nInternal error"));
+    EXPECT_EQ(seams.ends.size(), 1u);
+}
+
 TEST_F(ErrorBoundary, ForeignExceptionsNeverEscape) {
     platform::handle_event([] { throw std::logic_error("unexpected"); });
     ASSERT_EQ(seams.message_boxes.size(), 1u);

@@ -50,10 +50,11 @@ TEST_F(Files, LengthOfAFileOrAnError) {
               static_cast<int>(ErrorNumber::FileNotFound));
 }
 
-TEST_F(Files, RelativeNamesJoinWithoutAnInsertedSeparator) {
-    EXPECT_EQ(platform::join_relative(QStringLiteral("/opt/heartsum"),
-                                      QStringLiteral("\\IMAGE\\GO1.JPG")),
+TEST_F(Files, RelativeNamesJoinTheFolderWithOneSeparator) {
+    EXPECT_EQ(platform::join_relative(QStringLiteral("/opt/heartsum"), "IMAGE/GO1.JPG"),
               QStringLiteral("/opt/heartsum/IMAGE/GO1.JPG"));
+    EXPECT_EQ(platform::join_relative(QStringLiteral("/"), "IMAGE/GO1.JPG"),
+              QStringLiteral("/IMAGE/GO1.JPG"));
 }
 
 TEST_F(Files, CurrentFolderChangesOrRaisesPathNotFound) {

@@ -134,8 +134,6 @@ LRESULT CALLBACK report_procedure(HWND report, UINT message, WPARAM wparam, LPAR
 constexpr std::array<layout::Rect, kPictureButtonCount> kButtonRects{
     layout::kGoButtonRect, layout::kCreditButtonRect, layout::kResetButtonRect,
     layout::kMethodButtonRect};
-constexpr std::array<int, kPictureButtonCount> kButtonResources{
-    HEARTSUM_GO_PICTURE, HEARTSUM_CREDIT_PICTURE, HEARTSUM_RESET_PICTURE, HEARTSUM_METHOD_PICTURE};
 constexpr std::array<std::wstring_view, kPictureButtonCount> kButtonNames{
     user_texts::kGoButtonAccessibleName, user_texts::kCreditButtonAccessibleName,
     user_texts::kResetButtonAccessibleName, user_texts::kMethodButtonAccessibleName};
@@ -162,7 +160,7 @@ MainWindow::MainWindow() {
     dpi_ = GetDpiForWindow(window_);
     for (std::size_t i = 0; i < kPictureButtonCount; ++i) {
         const auto which = static_cast<PictureButton>(i);
-        buttons_[i].layout_resource = kButtonResources[i];
+        buttons_[i].layout_resource = layout_picture_resource(which);
         buttons_[i].normal_path = normal_picture(which);
         buttons_[i].lit_path = lit_picture(which);
     }

@@ -1,6 +1,7 @@
 #include "picture_paths.h"
 
 #include "core/pictures.h"
+#include "resource_ids.h"
 
 namespace win {
 
@@ -13,37 +14,47 @@ std::wstring join_relative(const std::wstring& folder, std::string_view relative
     return path;
 }
 
-std::string_view normal_picture(PictureButton which) {
+namespace {
+
+core::pictures::ButtonRole role_of(PictureButton which) {
     switch (which) {
     case PictureButton::Go:
-        return "IMAGE/GO1.JPG";
+        return core::pictures::ButtonRole::Go;
     case PictureButton::Credit:
-        return "IMAGE/VORN-1.JPG";
+        return core::pictures::ButtonRole::Credit;
     case PictureButton::Reset:
-        return "IMAGE/RESET1.JPG";
+        return core::pictures::ButtonRole::Reset;
     case PictureButton::Method:
-        return "IMAGE/BASEDON1.JPG";
+        break;
     }
-    return {};
+    return core::pictures::ButtonRole::Method;
+}
+
+} // namespace
+
+std::string_view normal_picture(PictureButton which) {
+    return core::pictures::button(role_of(which)).normal;
 }
 
 std::string_view lit_picture(PictureButton which) {
-    switch (which) {
-    case PictureButton::Go:
-        return "IMAGE/GO2.JPG";
-    case PictureButton::Credit:
-        return "IMAGE/VORN-2.JPG";
-    case PictureButton::Reset:
-        return "IMAGE/RESET2.JPG";
-    case PictureButton::Method:
-        return "IMAGE/BASEDON2.JPG";
+    return core::pictures::button(role_of(which)).lit;
+}
+
+int layout_picture_resource(PictureButton which) {
+    const core::pictures::ButtonRole role = role_of(which);
+    int resource = HEARTSUM_FIRST_BUTTON_PICTURE;
+    for (const core::pictures::ButtonPictures& row : core::pictures::kButtons) {
+        if (row.role == role) {
+            break;
+        }
+        resource += 10;
     }
-    return {};
+    return resource;
 }
 
 std::vector<ExpectedPicture> expected_pictures() {
     std::vector<ExpectedPicture> pictures;
-    for (const auto& entry : core::pictures::kStartupCheck) {
+    for (const core::pictures::ShippedPicture& entry : core::pictures::kShipped) {
         pictures.push_back({entry.path, entry.length});
     }
     return pictures;

@@ -16,6 +16,9 @@ std::wstring join_relative(const std::wstring& folder, std::string_view relative
 std::string_view normal_picture(PictureButton which);
 std::string_view lit_picture(PictureButton which);
 
+// The resource number of a button's normal picture, built into the program.
+int layout_picture_resource(PictureButton which);
+
 // The shipped pictures and their lengths in bytes, in the order the start-up check reads them.
 struct ExpectedPicture {
     std::string_view relative_path;

@@ -22,7 +22,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         splash.emplace();
         window->set_close_handler(win::shut_down);
         win::run_startup(*window, *splash);
-        window->show(); // the start-up window, in whatever state the load sequence left it
     });
 
     MSG message{};

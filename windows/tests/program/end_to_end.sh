@@ -137,19 +137,18 @@ one_run() {
     fi
     expect "GO after the warning" "1" enabled go
 
-    # Closing: the page once, then the end with success.
-    local main_window
-    main_window=$(xdotool search --onlyvisible --name '^Heartsum by Quillmoor$' | head -n 1)
-    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-    xdotool key --window "$main_window" alt+F4
+    # Closing, with the keys a person would press in the window: the page once, then the end
+    # with success.
+    click_at 300 40
+    xdotool key alt+F4
     local status=0
     if wait_for 15 bash -c "! kill -0 $program_pid"; then
         wait "$program_pid"
         status=$?
+        program_pid=""
     else
         fail "the program did not end after the close"
     fi
-    program_pid=""
     ((status == 0)) || fail "exit status $status"
     wait_for 5 test -s "$HEARTSUM_OPENED_PAGES" || true
     local pages
@@ -157,9 +156,22 @@ one_run() {
     [[ $pages == "https://www.quillmoor.example/" ]] || fail "pages opened: '$pages'"
 }
 
+# A run that failed part-way leaves nothing behind for the next.
+end_leftovers() {
+    if [[ -n $program_pid ]]; then
+        kill "$program_pid" 2>/dev/null
+        wait "$program_pid" 2>/dev/null
+        program_pid=""
+    fi
+    wait_for 10 bash -c "! xdotool search --name '^Heartsum' >/dev/null" ||
+        echo "windows of an earlier run are still there" >&2
+}
+
 passes=0
 for ((run = 1; run <= repeat; run++)); do
+    end_leftovers
     one_run
+    end_leftovers
     if ((${#failures[@]} == 0)); then
         passes=$((passes + 1))
     fi

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -104,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Run-time error '53':\r\n\r\nFile not found"},
         UntrappedCase{[] { throw core::Overflow(); }, L"Run-time error '6':\r\n\r\nOverflow"},
         UntrappedCase{[] { (void)win::load_picture(L"C:\\no\\such\\folder\\GO2.JPG"); },
-                      L"Run-time error '76':\r\n\r\nPath not found"}));
+                      L"Run-time error '76':\r\n\r\nPath not found"},
+        // A programming error is no run-time error: no trap hides it.
+        UntrappedCase{[] { win::run_trapped([] { throw std::logic_error("unforeseen"); }); },
+                      L"Run-time error '51':\r\n\r\nInternal error"}));
 
 TEST(TrappedError, LeavesTheProcedureSilently) {
     RecordedSeams seen;
