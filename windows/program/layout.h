@@ -26,6 +26,7 @@ inline constexpr Rect kReportLabelRect{24, 252, 457, 93};
 inline constexpr int kSplashClientSize = 248;
 
 inline constexpr int kNameFontPixels = 15;
+inline constexpr int kNameTextMargin = 2;
 inline constexpr int kReportFontPixels = 13;
 inline constexpr COLORREF kNameBoxBackground = RGB(177, 90, 124);
 inline constexpr COLORREF kTextColour = RGB(255, 255, 255);

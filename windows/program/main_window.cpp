@@ -222,7 +222,9 @@ void MainWindow::lay_out() {
     report_font_ = make_font(layout::kReportFontPixels, false, dpi_);
     for (HWND box : {first_name_box_, second_name_box_}) {
         SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(name_font_), FALSE);
-        SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        // The text stands off the box's left edge as far as on Linux.
+        SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(layout::scaled(layout::kNameTextMargin, dpi_), 0));
     }
     load_layout_pictures();
     InvalidateRect(window_, nullptr, TRUE);
