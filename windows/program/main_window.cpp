@@ -278,7 +278,10 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wparam,
     if (self == nullptr) {
         return DefWindowProcW(window, message, wparam, lparam);
     }
-    return self->handle(message, wparam, lparam);
+    // The boundary: whatever a handler below did not deal with stops here, never in the system.
+    LRESULT result = 0;
+    handle_event([&] { result = self->handle(message, wparam, lparam); });
+    return result;
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {

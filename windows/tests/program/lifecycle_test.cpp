@@ -3,6 +3,7 @@
 #include "error_boundary.h"
 #include "picture_paths.h"
 #include "shutdown.h"
+#include "splash_window.h"
 #include "startup.h"
 #include "window_fixture.h"
 
@@ -61,6 +62,35 @@ TEST(ApplicationFolder, IsTheProgramsFolderInUpperCase) {
     CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
     EXPECT_EQ(folder, upper);
     EXPECT_NE(GetFileAttributesW((folder + L"\\IMAGE\\GO1.JPG").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The borderless splash, centred, with the busy pointer and no task-bar button; the start-up
+// then shows the main window with its boxes and report empty and the typing cursor in the
+// first box, from the program's own folder, whose pictures pass the check.
+TEST(Startup, ShowsTheSplashThenTheEmptyMainWindow) {
+    RecordedSeams seen;
+    const SeamRecorder recorder{seen};
+    win::MainWindow window;
+    win::SplashWindow splash;
+    const HWND splash_window = splash.handle();
+    EXPECT_EQ(GetWindowLongPtrW(splash_window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+    EXPECT_NE(GetWindowLongPtrW(splash_window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(splash_window, GCLP_HCURSOR)),
+              LoadCursorW(nullptr, IDC_WAIT));
+    RECT area{};
+    GetClientRect(splash_window, &area);
+    EXPECT_EQ(area.right, 248);
+    EXPECT_EQ(area.bottom, 248);
+
+    win::run_startup(window, splash);
+    EXPECT_FALSE(IsWindowVisible(splash_window));
+    EXPECT_TRUE(IsWindowVisible(window.handle()));
+    EXPECT_EQ(text_of(window.first_name_box()), L"");
+    EXPECT_EQ(text_of(window.second_name_box()), L"");
+    EXPECT_EQ(GetFocus(), window.first_name_box());
+    EXPECT_EQ(window.app_folder(), win::application_folder());
+    EXPECT_TRUE(seen.message_boxes.empty());
+    EXPECT_TRUE(seen.ends.empty());
 }
 
 TEST_F(MainWindowFixture, EveryCloseRequestOpensThePublishersPageOnceAndEnds) {
