@@ -91,10 +91,8 @@ fuzz() {
 # landing in build-windows/ (the programs in bin/, the packages in packages/).
 windows() {
     tools/install-deps.sh windows
-    if [[ ! -f build-windows/CMakeCache.txt ]]; then
-        cmake --preset windows
-    fi
-    cmake --build --preset windows -j "$jobs"
+    cmake --preset windows
+    cmake --build --preset windows
     ls -l build-windows/bin/*.exe build-windows/packages/*
 }
 

@@ -34,10 +34,13 @@ while (($#)); do
 done
 program=$(realpath "$build/app/heartsum")
 tools=$(dirname "$(realpath "$0")")
-splash_title='Heartsum 1.0'
-main_title='Heartsum by Quillmoor'
+# shellcheck source=tools/lib.sh
+source "$tools/lib.sh"
+splash_title=$(program_text ui/user_texts.h kSplashWindowTitle)
+main_title=$(program_text ui/user_texts.h kMainWindowTitle)
+publisher_page=$(program_text app/shutdown.h kPublisherPage)
 
-skip() { echo "SKIPPED: $*"; exit 77; }
+skip() { skip_unless_required "$*"; }
 fail() {
     echo "FAILED: $*"
     for log in "${work:-/nonexistent}"/*.log; do
@@ -83,16 +86,6 @@ mkdir "$work/bin"
 printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 start_weston() { # socket name, then weston's own options
     local socket=$1
     shift
@@ -109,46 +102,8 @@ start_program() { # socket name; the protocol log goes to $work/<socket>.client.
     pids+=("$program_pid")
 }
 
-# The titles of the toplevels that were committed with a buffer attached, in the order they
-# first appeared, each followed by "gone" when its toplevel was destroyed.
-shown_toplevels() {
-    awk '
-        match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), ids, /@|,|\)/)
-            surface_of[ids[2]] = ids[4]
-        }
-        match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-            split(substr($0, RSTART, RLENGTH), ids, /@|\.|\)/)
-            toplevel_surface[ids[4]] = surface_of[ids[2]]
-        }
-        match($0, /-> xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
-            line = substr($0, RSTART, RLENGTH)
-            split(line, ids, /@|\./)
-            title = line
-            sub(/^[^"]*"/, "", title)
-            sub(/"\)$/, "", title)
-            title_of_surface[toplevel_surface[ids[2]]] = title
-            title_of_toplevel[ids[2]] = title
-        }
-        match($0, /-> wl_surface@[0-9]+\.attach\(wl_buffer@/) {
-            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
-            attached[ids[2]] = 1
-        }
-        match($0, /-> wl_surface@[0-9]+\.commit\(\)/) {
-            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
-            title = title_of_surface[ids[2]]
-            if (attached[ids[2]] && title != "" && !(title in seen)) {
-                seen[title] = 1
-                print title
-            }
-        }
-        match($0, /-> xdg_toplevel@[0-9]+\.destroy\(\)/) {
-            split(substr($0, RSTART, RLENGTH), ids, /@|\./)
-            if (ids[2] in title_of_toplevel) print title_of_toplevel[ids[2]] " gone"
-            delete title_of_toplevel[ids[2]]
-        }
-    ' "$1"
-}
+# The toplevels committed with a buffer, and their ends (tools/wayland-toplevels.awk).
+shown_toplevels() { awk -f "$tools/wayland-toplevels.awk" "$1"; }
 
 main_window_shown() { shown_toplevels "$1" | grep -qx "$main_title"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -219,7 +174,7 @@ status=0
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"
 # The program starts the opener detached, so on a busy machine it may write after the end.
-wait_until 5 grep -qsx 'https://www.quillmoor.example/' "$work/opened" ||
+wait_until 5 grep -qsxF "$publisher_page" "$work/opened" ||
     fail "the publisher's page was not requested on close"
-echo "   ended with status 0 after asking for https://www.quillmoor.example/"
+echo "   ended with status 0 after asking for $publisher_page"
 echo "PASSED"

@@ -7,7 +7,8 @@
 # (tools/install-deps.sh windows), except with HEARTSUM_REQUIRE_WINDOWS_CHECK=1, as in CI.
 set -euo pipefail
 linux_cli=$(realpath -m "${1:-build/app/cli/heartsum-cli}")
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$heartsum_source_dir"
 
 missing=()
 for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip Xvfb; do
@@ -16,9 +17,8 @@ done
 [[ -x /usr/lib/wine/wine64 ]] || missing+=(wine64)
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
 if ((${#missing[@]} > 0)); then
-    echo "The Windows edition needs: ${missing[*]} (tools/install-deps.sh windows)"
-    [[ ${HEARTSUM_REQUIRE_WINDOWS_CHECK:-0} == 1 ]] && exit 1
-    exit 77
+    skip_unless_required "the Windows edition needs ${missing[*]} (tools/install-deps.sh windows)" \
+        HEARTSUM_REQUIRE_WINDOWS_CHECK
 fi
 
 jobs=${JOBS:-2}

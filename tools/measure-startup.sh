@@ -11,12 +11,22 @@ export QT_SCALE_FACTOR=${2:-1}
 program=$build/app/heartsum
 baseline=$build/tests/benchmarks/minimal_window
 
+source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display 2048x1536x24
+splash_title=$(program_text ui/user_texts.h kSplashWindowTitle)
+main_title=$(program_text ui/user_texts.h kMainWindowTitle)
 
 now() { date +%s.%N; }
 viewable() { xwininfo -name "$1" 2>/dev/null | grep -q 'IsViewable'; }
-wait_viewable() { until viewable "$1"; do sleep 0.002; done; }
+# Polls every 2 ms, since the time to the window is what is measured; gives up after 30 s.
+wait_viewable() {
+    local deadline=$((SECONDS + 30))
+    until viewable "$1"; do
+        ((SECONDS < deadline)) || { echo "no window \"$1\" on screen within 30 s" >&2; exit 1; }
+        sleep 0.002
+    done
+}
 cpu_seconds() { # user + system time of a process, in seconds
     awk -v tick="$(getconf CLK_TCK)" '{ print ($14 + $15) / tick }' "/proc/$1/stat"
 }
@@ -25,10 +35,10 @@ memory_kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 start=$(now)
 "$program" >/dev/null 2>&1 &
 pid=$!
-wait_viewable "Heartsum 1.0"
+wait_viewable "$splash_title"
 splash=$(now)
 cpu_at_splash=$(cpu_seconds $pid)
-wait_viewable "Heartsum by Quillmoor"
+wait_viewable "$main_title"
 main=$(now)
 cpu_at_main=$(cpu_seconds $pid)
 sleep 1

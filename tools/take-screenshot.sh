@@ -9,14 +9,17 @@ build=${1:-build}
 output=${2:-docs/screenshot.png}
 scale=${3:-1}
 
-"$(dirname "$0")/install-deps.sh" screenshot
+source "$(dirname "$0")/lib.sh"
+ensure_packages screenshot
 
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display $((1024 * scale))x$((768 * scale))x24
+main_title=$(program_text ui/user_texts.h kMainWindowTitle)
 
 QT_SCALE_FACTOR=$scale "$build/app/heartsum" >/dev/null 2>&1 &
 program=$!
-window=$(xdotool search --sync --onlyvisible --name '^Heartsum by Quillmoor$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_title\$" | head -1)
+[[ -n $window ]] || { echo "no main window within 30 s" >&2; exit 1; }
 sleep 0.3
 
 # The program's window is the only one on this private display: click into each box, type,

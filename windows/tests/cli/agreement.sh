@@ -24,9 +24,11 @@ mkdir -p locale && localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" || exi
 turkish=(LOCPATH="$work/locale" LC_ALL=tr_TR.UTF-8)
 
 # Batches, given as files: every status, CR LF line ends, a byte-order mark, bytes that are not
-# UTF-8, a last line without a line feed, names beyond ASCII and beyond the 16-bit plane.
+# UTF-8, a Ctrl+Z and a lone carriage return (which text mode would end or change), a last line
+# without a line feed, names beyond ASCII and beyond the 16-bit plane.
 printf '\xef\xbb\xbfana\tmarko\r\nzoe\tmary\n\tmarko\nana1\tmarko\nno tab\na\tb\tc\n' >mixed.txt
 printf 'abcdefghijklmnopqrstuvwxyz\tana\n\xff\xfe\tana\nZo\xc3\xab\tM\xc3\xa4ry\n' >>mixed.txt
+printf 'an\x1ana\tmarko\nan\rna\tmarko\r\n\r\n' >>mixed.txt
 printf 'stra\xc3\x9fe\tana\n\xf0\x9f\x98\x80\tana\n\xc3\xa9lodie\tfran\xc3\xa7ois\nlast\tline' >>mixed.txt
 printf 'ilk\t\xc4\xb1rmak\n\xc4\xb0pek\tiris\n' >turkic.txt
 : >empty.txt

@@ -11,7 +11,9 @@ kind=$2
 package=$(realpath "$3")
 stage=$(realpath "$4")
 version=$5
-run() { "$(dirname "$(realpath "$0")")/../wine/run.sh" "$session" "$@"; }
+here=$(dirname "$(realpath "$0")")
+source "$here/../../../tools/lib.sh"
+run() { "$here/../wine/run.sh" "$session" "$@"; }
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -19,9 +21,10 @@ fail() {
 
 # A folder the user knows by a variable (LOCALAPPDATA, APPDATA), as a path on this system.
 user_folder() {
-    local windows_path
-    windows_path=$(run cmd /c "echo %$1%" | tr -d '\r')
-    run winepath.exe -u "$windows_path" | tr -d '\r'
+    local windows_path unix_path
+    windows_path=$(run cmd /c "echo %$1%") || fail "cmd could not tell %$1%"
+    unix_path=$(run winepath.exe -u "${windows_path%$'\r'}") || fail "winepath failed on $windows_path"
+    echo "${unix_path%$'\r'}"
 }
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Heartsum'
@@ -40,14 +43,18 @@ uninstall_entry() {
     fi
 }
 
-programs=$(user_folder LOCALAPPDATA)/Programs/Heartsum
-shortcut="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Heartsum.lnk"
+local_app_data=$(user_folder LOCALAPPDATA) || exit 1
+app_data=$(user_folder APPDATA) || exit 1
+programs=$local_app_data/Programs/Heartsum
+shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Heartsum.lnk"
 scratch=$(mktemp -d "$session/tmp/install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 # A clean start: nothing of an earlier, interrupted run.
 rm -rf "$programs" "$shortcut"
 run reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+
+uninstalled() { [[ ! -e $installed && -z $(uninstall_entry) ]]; }
 
 echo "installing $package"
 case $kind in
@@ -97,8 +104,9 @@ cmp "$scratch/installed.out" "$scratch/built.out" || fail "the installed heartsu
 if [[ -f $installed/heartsum.exe ]]; then
     run "$installed/heartsum.exe" &
     program=$!
+    title=$(program_text ui/user_texts.h kMainWindowTitle)
     DISPLAY=$(cat "$session/display") timeout 30 \
-        xdotool search --sync --onlyvisible --name '^Heartsum by Quillmoor$' >/dev/null ||
+        xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null ||
         fail "the installed heartsum.exe showed no main window within 30 s"
     run taskkill /im heartsum.exe >/dev/null
     wait "$program" || fail "the installed heartsum.exe did not end with success"
@@ -111,10 +119,7 @@ nsis)
     # The uninstaller copies itself out of the folder it removes and returns at once; its copy
     # does the work, for which this waits up to 30 s.
     run "$installed/uninstall.exe" /S
-    for _ in $(seq 1 150); do
-        [[ -e $installed || -n $(uninstall_entry) ]] || break
-        sleep 0.2
-    done
+    wait_until 30 uninstalled || true
     ;;
 msi) run msiexec /x "$package" /qn ;;
 esac
