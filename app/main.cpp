@@ -3,6 +3,7 @@
 #include "heartsum/version.h"
 #include "platform/display.h"
 #include "platform/error_boundary.h"
+#include "platform/files.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setDesktopFileName(QStringLiteral("example.quillmoor.Heartsum"));
 
-    MainWindow window;
+    MainWindow window(platform::program_folder());
     SplashWindow splash;
     connect_shutdown(window);
     platform::handle_event([&] { run_startup(window, splash); });

@@ -44,10 +44,8 @@ void report_failed_start(MainWindow& window, const QString& folder) {
 } // namespace
 
 void run_startup(MainWindow& window, SplashWindow& splash) {
-    QString app_folder;
+    const QString& app_folder = window.app_folder();
     const bool loaded = platform::run_trapped([&] {
-        app_folder = platform::program_folder();
-        window.set_app_folder(app_folder);
         platform::set_current_folder(app_folder);
         window.hide();
         splash.show();

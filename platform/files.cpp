@@ -37,13 +37,8 @@ QString folder_of_executable() {
 
 } // namespace
 
-Seam<QString()>& program_folder_source() {
-    static Seam<QString()> source(folder_of_executable);
-    return source;
-}
-
 QString program_folder() {
-    return program_folder_source()();
+    return folder_of_executable();
 }
 
 void set_current_folder(const QString& folder) {

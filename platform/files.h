@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/seam.h"
-
 #include <QString>
 #include <cstdint>
 #include <string_view>
@@ -11,8 +9,6 @@ namespace platform {
 // The folder that holds the running program, with links resolved. When its name is not valid
 // text here, the name is given with replacement characters, and the folder cannot be made current.
 QString program_folder();
-
-Seam<QString()>& program_folder_source();
 
 // Makes `folder` the process's current folder; raises PathNotFound if it cannot.
 void set_current_folder(const QString& folder);

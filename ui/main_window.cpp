@@ -102,10 +102,11 @@ PictureButton* make_picture_button(const QString& name, const QRect& place,
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const QString& app_folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      app_folder_(app_folder) {
     setObjectName(object_names::kMainWindow);
     setWindowTitle(user_texts::kMainWindowTitle);
     setWindowIcon(window_icon());

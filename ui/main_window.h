@@ -17,10 +17,9 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `app_folder`: the program's folder, which holds the IMAGE folder of its pictures.
+    explicit MainWindow(const QString& app_folder, QWidget* parent = nullptr);
 
-    // The program's folder, which every picture path starts with; the start-up sets it.
-    void set_app_folder(const QString& folder) { app_folder_ = folder; }
     const QString& app_folder() const { return app_folder_; }
 
     // Empties both name boxes and the report, so the layout's own texts never show.

@@ -43,12 +43,10 @@ public:
     QString program_folder = pictures.path();
     double clock_reading = 86399.5; // half a second before the day's end
     std::vector<Wait> waits;
-    MainWindow window;
+    MainWindow window{program_folder};
     SplashWindow splash;
 
 private:
-    platform::Seam<QString()>::Replacement folder_ =
-        platform::program_folder_source().replace([this] { return program_folder; });
     platform::Seam<double()>::Replacement clock_ =
         platform::monotonic_clock().replace([this] { return clock_reading; });
     platform::Seam<void(double)>::Replacement waiter_ =
@@ -101,7 +99,8 @@ TEST_F(Startup, SplashPauseLastsThreeSecondsAcrossMidnight) {
 // operation can use; any folder that cannot be made current fails the same way.
 TEST_F(Startup, AFolderThatCannotBeUsedIsNamedAndEndsTheProgram) {
     program_folder = pictures.path() + QStringLiteral("/\u00e9t\ufffd");
-    run_startup(window, splash);
+    MainWindow window_in_that_folder{program_folder};
+    run_startup(window_in_that_folder, splash);
     EXPECT_TRUE(waits.empty()) << "no splash pause";
     EXPECT_FALSE(splash.isVisible());
     ASSERT_EQ(seams.message_boxes.size(), 1u);
@@ -112,8 +111,11 @@ TEST_F(Startup, AFolderThatCannotBeUsedIsNamedAndEndsTheProgram) {
         << message.text.toStdString();
     EXPECT_EQ(seams.ends, std::vector{platform::ExitStatus::Failure});
     EXPECT_TRUE(seams.opened_addresses.empty());
-    EXPECT_EQ(text_of("ime"), QString()) << "the layout's texts never reach the user";
-    EXPECT_EQ(text_of("prezime"), QString());
+    const auto text_in = [&](const char* box) {
+        return window_in_that_folder.findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+    };
+    EXPECT_EQ(text_in("ime"), QString()) << "the layout's texts never reach the user";
+    EXPECT_EQ(text_in("prezime"), QString());
 }
 
 enum class Damage { Missing, OneByteLonger, OneByteShorter };

@@ -23,8 +23,7 @@ void move_over(QWidget& widget) {
 // Runs one pointer move over a shown main window over and over. The shipped pictures
 // live in IMAGE/ under the source folder, which stands in for the program's folder here.
 template <class Handler> void run_moves(benchmark::State& run, Handler handler) {
-    MainWindow window;
-    window.set_app_folder(QStringLiteral(HEARTSUM_SOURCE_DIR));
+    MainWindow window(QStringLiteral(HEARTSUM_SOURCE_DIR));
     window.show();
     auto* const go_button = window.findChild<PictureButton*>(object_names::kGoButton);
     for (auto _ : run) {

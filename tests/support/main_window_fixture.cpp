@@ -1,7 +1,6 @@
 #include "support/main_window_fixture.h"
 
 MainWindowFixture::MainWindowFixture() {
-    window.set_app_folder(pictures.path());
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -37,7 +37,7 @@ public:
 
     RecordingSeams seams;
     PictureFolder pictures;
-    MainWindow window;
+    MainWindow window{pictures.path()};
     QLineEdit& first_name_box = control<QLineEdit>(object_names::kFirstNameBox);
     QLineEdit& second_name_box = control<QLineEdit>(object_names::kSecondNameBox);
     QLabel& report_label = control<QLabel>(object_names::kReportLabel);
