@@ -7,6 +7,17 @@
 # SESSION_DIR is a Wine session of windows/tests/wine/session.sh. With --repeat, the whole run
 # is made N times and the passes are counted.
 set -uo pipefail
+source "$(dirname "$0")/../../../tools/lib.sh"
+
+# A text as the program is built with it, so that no copy is kept here: `NAME = "..."` or
+# `NAME = L"..."` in FILE (relative to the sources).
+defined_text() { # file, constant name
+    sed -n "s/.*\\b$2\\b = L\\?\"\\([^\"]*\\)\".*/\\1/p" "$heartsum_source_dir/$1"
+}
+main_title=$(defined_text windows/program/user_texts.h kMainWindowTitle)
+publisher_page=$(defined_text windows/program/user_texts.h kPublisherPage)
+missing_names=$(defined_text core/go_action.h kMissingNamesWarning)
+attention=$(defined_text core/go_action.h kAttentionTitle)
 
 session=$(realpath -m "$1")
 program=$(realpath "$2")
@@ -64,13 +75,8 @@ expect() { # expect WHAT WANTED QUESTION...
     fi
 }
 
-wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
+wait_for() { # wait_for SECONDS COMMAND...: until the command succeeds, quietly
+    wait_until "$@" >/dev/null 2>&1
 }
 
 point_at() { # point_at X Y, in the window's layout
@@ -91,7 +97,7 @@ one_run() {
     wine "$work/Heartsum/heartsum.exe" </dev/null >"$work/out" 2>&1 &
     program_pid=$!
     # The main window shows after the splash's three seconds.
-    if ! wait_for 20 xdotool search --onlyvisible --name '^Heartsum by Quillmoor$'; then
+    if ! wait_for 20 xdotool search --onlyvisible --name "^$main_title\$"; then
         fail "the main window never showed"
         return
     fi
@@ -128,9 +134,9 @@ one_run() {
 
     click_at $((428 + 28)) $((159 + 27)) # GO with no names
     if wait_for 10 ask message; then
-        expect "the missing-name warning" "Insert first and second name!" message
+        expect "the missing-name warning" "$missing_names" message
         xdotool key Escape
-        wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Heartsum - Attention!$'" ||
+        wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$attention\$'" ||
             fail "the warning did not close"
     else
         fail "no warning for missing names"
@@ -153,7 +159,7 @@ one_run() {
     wait_for 5 test -s "$HEARTSUM_OPENED_PAGES" || true
     local pages
     pages=$(cat "$HEARTSUM_OPENED_PAGES" 2>/dev/null)
-    [[ $pages == "https://www.quillmoor.example/" ]] || fail "pages opened: '$pages'"
+    [[ $pages == "$publisher_page" ]] || fail "pages opened: '$pages'"
 }
 
 # A run that failed part-way leaves nothing behind for the next.

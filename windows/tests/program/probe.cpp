@@ -7,8 +7,11 @@
 //   probe OUT message                    the text of the open warning box
 // Ends with status 2 when the window it asks about is not there.
 #include "control_ids.h"
+#include "core/go_action.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "text.h"
+#include "user_texts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,8 +23,8 @@
 
 namespace {
 
-constexpr wchar_t kMainTitle[] = L"Heartsum by Quillmoor";
-constexpr wchar_t kWarningTitle[] = L"Heartsum - Attention!";
+const std::wstring kMainTitle(user_texts::kMainWindowTitle);
+const std::wstring kWarningTitle = win::from_latin1(core::kAttentionTitle);
 constexpr int kMessageTextId = 0xFFFF; // the text of every system message box
 
 std::string utf8(const std::wstring& text) {
@@ -51,7 +54,7 @@ HWND required(HWND window) {
 }
 
 HWND control(const std::wstring& which) {
-    HWND main = required(FindWindowW(nullptr, kMainTitle));
+    HWND main = required(FindWindowW(nullptr, kMainTitle.c_str()));
     const int id = which == L"first"    ? control_ids::kFirstNameBox
                    : which == L"second" ? control_ids::kSecondNameBox
                    : which == L"report" ? control_ids::kReport
@@ -127,14 +130,14 @@ std::string answer(int count, wchar_t** arguments) {
     }
     if (question == L"origin") {
         POINT corner{0, 0};
-        ClientToScreen(required(FindWindowW(nullptr, kMainTitle)), &corner);
+        ClientToScreen(required(FindWindowW(nullptr, kMainTitle.c_str())), &corner);
         return std::to_string(corner.x) + " " + std::to_string(corner.y);
     }
     if (question == L"picture" && count > 4) {
         return which_picture(arguments[4]);
     }
     if (question == L"message") {
-        HWND box = required(FindWindowW(L"#32770", kWarningTitle));
+        HWND box = required(FindWindowW(L"#32770", kWarningTitle.c_str()));
         return utf8(text_of(required(GetDlgItem(box, kMessageTextId))));
     }
     std::exit(3);
