@@ -51,7 +51,7 @@ std::wstring application_folder() {
         path.resize(path.size() * 2);
     }
     path.resize(path.find_last_of(L'\\'));
-    return upper_case(path);
+    return upper_case_invariant(path);
 }
 
 void run_startup(MainWindow& window, SplashWindow& splash) {

@@ -17,7 +17,8 @@ void run_startup(MainWindow& window, SplashWindow& splash);
 bool verify_assets(const std::wstring& app_folder);
 
 // The folder of the running program, in upper case: the program's paths have always been
-// upper case, and this system's file names ignore letter case.
+// upper case, and this system's file names ignore letter case (as its file system compares
+// them, in no particular language).
 std::wstring application_folder();
 
 } // namespace win

@@ -51,6 +51,11 @@ std::wstring upper_case(std::wstring_view text) {
     return {reinterpret_cast<const wchar_t*>(upper.data()), upper.size()};
 }
 
+std::wstring upper_case_invariant(std::wstring_view text) {
+    const std::u16string upper = core::upper_case(as_utf16(text), core::CaseLanguage::Default);
+    return {reinterpret_cast<const wchar_t*>(upper.data()), upper.size()};
+}
+
 std::vector<std::int16_t> name_codes(std::wstring_view name) {
     return core::code_page_codes(as_utf16(name));
 }
