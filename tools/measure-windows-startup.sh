@@ -6,6 +6,7 @@
 # import every few milliseconds; the two programs take turns, and the medians are printed. Runs
 # on an Xvfb display and in a Wine prefix of its own, both in BUILD_DIR/measure-startup.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(realpath "${1:-build-windows}")
 runs=${2:-10}
@@ -17,12 +18,8 @@ for needed in "$program" "$bare"; do
         exit 1
     }
 done
-for tool in Xvfb wine import; do
-    command -v "$tool" >/dev/null || {
-        echo "missing $tool (tools/install-deps.sh windows)" >&2
-        exit 1
-    }
-done
+ensure_packages windows # Wine, Xvfb, xdotool
+ensure_packages screenshot # ImageMagick's import
 
 place=$build/measure-startup
 mkdir -p "$place"

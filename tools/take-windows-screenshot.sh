@@ -6,6 +6,7 @@
 # inch (HKCU\Control Panel\Desktop\LogPixels) in a prefix of the script's own, in
 # BUILD_DIR/screenshot-<scale>x, never ~/.wine.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 build=$(realpath "${1:-build-windows}")
 png=$(realpath -m "${2:-shots/windows.png}")
@@ -18,6 +19,9 @@ for needed in "$program" "$probe"; do
         exit 1
     }
 done
+
+ensure_packages windows # Wine, Xvfb, xdotool
+ensure_packages screenshot # ImageMagick's import and convert
 
 place=$build/screenshot-${scale}x
 mkdir -p "$place" "$(dirname "$png")"
