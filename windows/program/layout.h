@@ -38,10 +38,11 @@ inline int scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), kBaseDpi);
 }
 
+// A rectangle of the layout at `dpi`, its edges scaled each on its own, so that rectangles that
+// meet at 96 dots per inch still meet.
 inline RECT scaled(const Rect& rect, UINT dpi) {
-    const int left = scaled(rect.left, dpi);
-    const int top = scaled(rect.top, dpi);
-    return {left, top, left + scaled(rect.width, dpi), top + scaled(rect.height, dpi)};
+    return {scaled(rect.left, dpi), scaled(rect.top, dpi), scaled(rect.left + rect.width, dpi),
+            scaled(rect.top + rect.height, dpi)};
 }
 
 } // namespace layout

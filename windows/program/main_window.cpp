@@ -10,7 +10,6 @@
 #include "user_texts.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 namespace win {
 namespace {
