@@ -175,3 +175,35 @@ TEST_F(Calculation, ClicksOnTheCreditAndTheMethodCaptionChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+std::wstring user_locale() {
+    std::wstring name(LOCALE_NAME_MAX_LENGTH, L'\0');
+    name.resize(
+        static_cast<std::size_t>(GetUserDefaultLocaleName(name.data(), LOCALE_NAME_MAX_LENGTH)) -
+        1);
+    return name;
+}
+
+// Upper case follows the language of the user's locale: in Turkish the capital of i has a dot
+// (which Windows-1252 cannot hold, so it counts as a question mark). CTest runs this once more
+// with a Turkish locale.
+TEST_F(Calculation, UpperCaseFollowsTheLanguageOfTheUsersLocale) {
+    const bool turkish = user_locale().starts_with(L"tr");
+    enter_names_and_click_go(L"ali", L"ana");
+    EXPECT_EQ(text_of(window->first_name_box()), turkish ? L"AL\u0130" : L"ALI");
+    const std::wstring as_valued = turkish ? L"AL?" : L"ALI";
+    click(PictureButton::Reset);
+    enter_names_and_click_go(as_valued, L"ana");
+    const std::wstring expected = text_of(window->report());
+    EXPECT_FALSE(expected.empty());
+    click(PictureButton::Reset);
+    enter_names_and_click_go(L"ali", L"ana");
+    EXPECT_EQ(text_of(window->report()), expected);
+    if (!turkish) {
+        GTEST_SKIP() << "checked in English only; the Turkish run is the same test in tr-TR";
+    }
+}
+
+} // namespace
