@@ -201,9 +201,6 @@ TEST_F(Calculation, UpperCaseFollowsTheLanguageOfTheUsersLocale) {
     click(PictureButton::Reset);
     enter_names_and_click_go(L"ali", L"ana");
     EXPECT_EQ(text_of(window->report()), expected);
-    if (!turkish) {
-        GTEST_SKIP() << "checked in English only; the Turkish run is the same test in tr-TR";
-    }
 }
 
 } // namespace
