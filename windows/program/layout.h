@@ -38,11 +38,12 @@ inline int scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), kBaseDpi);
 }
 
-// A rectangle of the layout at `dpi`, its edges scaled each on its own, so that rectangles that
-// meet at 96 dots per inch still meet.
+// A rectangle of the layout at `dpi`: its corner and its size each scaled, so that a control is
+// exactly as large as its picture scaled to the same density.
 inline RECT scaled(const Rect& rect, UINT dpi) {
-    return {scaled(rect.left, dpi), scaled(rect.top, dpi), scaled(rect.left + rect.width, dpi),
-            scaled(rect.top + rect.height, dpi)};
+    const int left = scaled(rect.left, dpi);
+    const int top = scaled(rect.top, dpi);
+    return {left, top, left + scaled(rect.width, dpi), top + scaled(rect.height, dpi)};
 }
 
 } // namespace layout

@@ -89,17 +89,27 @@ TEST_F(Layout, KeepsItsLayoutAndDrawsTheDoubleDensityPicturesAtTwoHundredPercent
     EXPECT_TRUE(seen.message_boxes.empty());
 }
 
-// At one and a half times, the layout grows by half and the 2x pictures are reduced to fit.
-TEST_F(Layout, ReducesTheDoubleDensityPicturesAtOneHundredFiftyPercent) {
+class Density : public Layout, public ::testing::WithParamInterface<UINT> {};
+
+// At 125, 150 and 200 percent the layout grows with the density, and every button's picture,
+// made from its 2x file, fills its box exactly.
+TEST_P(Density, KeepsTheLayoutAndFillsEveryButtonWithItsPicture) {
+    const UINT dpi = GetParam();
     RECT frame{};
     GetWindowRect(window->handle(), &frame);
-    SendMessageW(window->handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+    SendMessageW(window->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&frame));
-    expect_layout(144);
-    const SIZE credit = window->picture_of(PictureButton::Credit).size();
-    EXPECT_EQ(credit.cx, 293);
-    EXPECT_EQ(credit.cy, 105);
+    expect_layout(dpi);
+    for (const PictureButton which :
+         {PictureButton::Go, PictureButton::Credit, PictureButton::Reset, PictureButton::Method}) {
+        RECT box{};
+        GetClientRect(window->button(which), &box);
+        EXPECT_EQ(window->picture_of(which).size().cx, box.right);
+        EXPECT_EQ(window->picture_of(which).size().cy, box.bottom);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(DotsPerInch, Density, ::testing::Values(120u, 144u, 192u));
 
 TEST_F(Layout, NameBoxesTakeTwentyFiveCharacters) {
     for (HWND box : {window->first_name_box(), window->second_name_box()}) {
