@@ -23,7 +23,8 @@ package) packages+=(build-essential debhelper lintian) ;;
 screenshot) packages+=(xdotool imagemagick) ;;
 web)
     # A node from elsewhere (NodeSource) brings its own npm, which Debian's npm would conflict with.
-    packages+=(emscripten nodejs chromium python3 python3-fonttools python3-brotli)
+    packages+=(emscripten nodejs chromium firefox-esr webkit2gtk-driver
+        python3 python3-fonttools python3-brotli)
     command -v npm >/dev/null || packages+=(npm)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -1,13 +1,15 @@
-// The web edition in a real headless Chromium, against the built site and the build's own
-// heartsum-cli. Run by CTest through run.sh; HEARTSUM_SITE and HEARTSUM_CLI name what to test.
+// The web edition in a real headless browser, against the built site and the build's own
+// heartsum-cli. Run by CTest through run.sh, once per engine; HEARTSUM_BROWSER (chromium or
+// firefox), HEARTSUM_SITE and HEARTSUM_CLI name what to test.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
 import {
-  boxValues, calculate, closeWarning, launchBrowser, openPage, openWarning, reportText,
-  serveSite, SPLASH_MILLISECONDS, waitForMainView,
+  boxValues, calculate, can, closeWarning, launchBrowser, openPage, openWarning,
+  reportText, serveSite, SPLASH_MILLISECONDS, waitForMainView,
 } from './browser-harness.mjs';
 
 const CLI = process.env.HEARTSUM_CLI;
@@ -199,8 +201,10 @@ test('GO stays locked after a report until RESET; every control works from the k
   const { context, page, errors } = await mainView();
   const order = [];
   for (let tab = 0; tab < 5; tab += 1) {
+    if (tab > 0) {
+      await page.keyboard.press('Tab'); // never past the last: Firefox would leave the page
+    }
     order.push(await page.evaluate(() => document.activeElement.id));
-    await page.keyboard.press('Tab');
   }
   assert.deepEqual(order, ['ime', 'prezime', 'Calculate', 'pvorn', 'reset']);
 
@@ -381,23 +385,25 @@ test('the page keeps to its own origin: no inline script runs, no cookie, no oth
   assert.deepEqual([...new Set(requested)], [new URL(server.url).origin]);
   assert.deepEqual(await page.cookies(), []);
   assert.equal(await page.evaluate(() => document.cookie), '');
-  assert.deepEqual(errors.filter((e) => !e.includes('Content Security Policy')), []);
+  assert.deepEqual(errors.filter((e) => !/Content.Security.Policy/.test(e)), []);
   await context.close();
 });
 
 test('the page is installable, and after the first visit it reloads and calculates with the '
-  + 'network off', async () => {
+  + 'network off', async (t) => {
   const ownServer = await serveSite();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(ownServer.url, { waitUntil: 'load' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
-  const session = await page.createCDPSession();
-  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-  // A test's own browser context is a private one, where Chromium installs nothing.
-  const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
-  assert.deepEqual(errors, [], 'installable: manifest, icons, service worker');
+  if (can(t, 'installability')) {
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    // A test's own browser context is a private one, where Chromium installs nothing.
+    const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(errors, [], 'installable: manifest, icons, service worker');
+  }
   await ownServer.close();
   await page.setOfflineMode(true);
 
@@ -411,8 +417,8 @@ test('the page is installable, and after the first visit it reloads and calculat
 test('axe-core finds no accessibility violation', async (t) => {
   const require = createRequire(import.meta.url);
   const axePath = require.resolve('axe-core/axe.min.js');
-  const { context, page } = await mainView({ beforeLoad: (p) => p.setBypassCSP(true) });
-  await page.addScriptTag({ path: axePath });
+  const { context, page } = await mainView();
+  await page.evaluate(readFileSync(axePath, 'utf8')); // as the driver's script, which the CSP allows
   const violations = () => page.evaluate(async () => {
     const results = await window.axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
