@@ -11,11 +11,13 @@ source "$(dirname "$0")/lib.sh"
 cd "$heartsum_source_dir"
 
 missing=()
-for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip Xvfb; do
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot wineserver makensis wixl zip unzip Xvfb xdotool \
+    localedef; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [[ -x /usr/lib/wine/wine64 ]] || missing+=(wine64)
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
+[[ -f /usr/share/i18n/locales/tr_TR ]] || missing+=(locales)
 if ((${#missing[@]} > 0)); then
     skip_unless_required "the Windows edition needs ${missing[*]} (tools/install-deps.sh windows)" \
         HEARTSUM_REQUIRE_WINDOWS_CHECK

@@ -31,7 +31,7 @@ fuzz) packages+=(clang libclang-rt-14-dev) ;;
 lint) packages+=(git clang-format clang-tidy) ;;
 windows)
     # locales: the CLI's comparison builds a Turkish locale of its own with localedef.
-    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis wixl zip xdotool
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis wixl zip unzip xdotool
         xvfb locales)
     ;;
 esac

@@ -110,6 +110,7 @@ if [[ -f $installed/heartsum.exe ]]; then
         fail "the installed heartsum.exe showed no main window within 30 s"
     run taskkill /im heartsum.exe >/dev/null
     wait "$program" || fail "the installed heartsum.exe did not end with success"
+    echo "the installed heartsum.exe showed its main window and closed with success"
 fi
 
 echo "uninstalling"
