@@ -52,6 +52,7 @@ lint() {
 
 run_benchmarks() {
     "$build_dir/tests/benchmarks/calculation_benchmark"
+    "$build_dir/tests/benchmarks/upper_case_benchmark"
     QT_QPA_PLATFORM=offscreen "$build_dir/tests/benchmarks/hover_benchmark"
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build_dir/tests/benchmarks/hover_benchmark"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Heartsum need; with `package`
-# also those that build and check the Debian package, with `screenshot` those that drive the
+# also those that build and check the Debian package and run its own tests in a throw-away
+# testbed (tools/run-package-tests.sh), for which the user gets subordinate ids, with `screenshot` those that drive the
 # program for tools/take-screenshot.sh, with `web` those that build the web edition and run its
 # browser tests, with `fuzz` clang and its fuzzing and sanitizer runtime for ./dev.sh fuzz, with
 # `lint` those that check the code's form (clang-format and clang-tidy 14), with `windows` those
@@ -11,6 +12,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    python3 unicode-data
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
@@ -19,7 +21,7 @@ packages=(
     qt6-wayland weston xdotool
 )
 case ${1:-} in
-package) packages+=(build-essential debhelper lintian) ;;
+package) packages+=(build-essential debhelper lintian autopkgtest mmdebstrap uidmap) ;;
 screenshot) packages+=(xdotool imagemagick) ;;
 web)
     # A node from elsewhere (NodeSource) brings its own npm, which Debian's npm would conflict with.
@@ -42,9 +44,27 @@ for package in "${packages[@]}"; do
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The testbed of the package's tests maps its users onto subordinate ids of the user who runs
+# them (autopkgtest's unshare back end). Debian gives them to users it creates, but not to root.
+# The range given is the next free one, so it overlaps no one else's.
+subordinate_ids_missing() {
+    local user=${SUDO_USER:-$(id -un)}
+    [[ ${1:-} == package ]] && ! { grep -qs "^$user:" /etc/subuid && grep -qs "^$user:" /etc/subgid; }
+}
 
-echo "Installing Debian packages: ${missing[*]}"
+give_subordinate_ids() {
+    local user=${SUDO_USER:-$(id -un)}
+    local start
+    start=$(cat /etc/subuid /etc/subgid 2>/dev/null |
+        awk -F: 'BEGIN { next_free = 100000 } $2 + $3 > next_free { next_free = $2 + $3 }
+                 END { print next_free }')
+    echo "Giving $user the subordinate user and group ids $start-$((start + 65535))"
+    "${sudo_cmd[@]}" usermod --add-subuids "$start-$((start + 65535))" \
+        --add-subgids "$start-$((start + 65535))" "$user"
+}
+
+[[ ${#missing[@]} -eq 0 ]] && ! subordinate_ids_missing "${1:-}" && exit 0
+
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
@@ -53,6 +73,12 @@ if [[ $(id -u) -ne 0 ]]; then
     fi
     sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing Debian packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if subordinate_ids_missing "${1:-}"; then
+    give_subordinate_ids
+fi

@@ -3,6 +3,7 @@
 // the window and the Windows program share one rule.
 #include "core/code_page.h"
 #include "core/go_action.h"
+#include "core/upper_case.h"
 
 #include <array>
 #include <emscripten/emscripten.h>
@@ -23,6 +24,12 @@ struct LastGo {
 LastGo& last_go() {
     static LastGo go;
     return go;
+}
+
+// 0: the page's language tag, 1: the text to upper-case; written by the page.
+std::array<std::u16string, 2>& case_buffers() {
+    static std::array<std::u16string, 2> buffers;
+    return buffers;
 }
 
 } // namespace
@@ -85,5 +92,27 @@ EMSCRIPTEN_KEEPALIVE const char* heartsum_text(int which) {
 
 EMSCRIPTEN_KEEPALIVE int heartsum_name_max_length() {
     return static_cast<int>(core::kNameMaxLength);
+}
+
+// Room for `length` UTF-16 units: 0 for the language tag the page upper-cases in
+// (navigator.language), 1 for the text. The address holds until the next call.
+EMSCRIPTEN_KEEPALIVE char16_t* heartsum_case_buffer(int which, int length) {
+    std::u16string& buffer = case_buffers()[which == 0 ? 0 : 1];
+    buffer.assign(static_cast<std::size_t>(length < 0 ? 0 : length), u'\0');
+    return buffer.data();
+}
+
+// Upper-cases the text in buffer 1 in the language of buffer 0, as the window does; returns the
+// address of the result, as many units long as the text. The address holds until the next call.
+EMSCRIPTEN_KEEPALIVE const char16_t* heartsum_upper_case() {
+    auto& [tag, text] = case_buffers();
+    std::string language(tag.size(), '?'); // a tag is ASCII; anything else names no language
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (tag[i] < 0x80) {
+            language[i] = static_cast<char>(tag[i]);
+        }
+    }
+    text = core::upper_case(text, core::case_language(language));
+    return text.data();
 }
 }

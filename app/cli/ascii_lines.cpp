@@ -1,10 +1,9 @@
 #include "app/cli/ascii_lines.h"
 
+#include "app/cli/name_codes.h"
 #include "core/letter_values.h"
 #include "core/name_number.h"
 #include "core/name_pair.h"
-#include "core/verdicts.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,7 +37,7 @@ static_assert(kHighestSum <= static_cast<int>(kValueMask));
 } // namespace
 
 AsciiLines::AsciiLines() {
-    const platform::AsciiNameCodes codes;
+    const AsciiNameCodes codes;
     for (std::size_t byte = 0; byte < bytes_.size(); ++byte) {
         const std::int16_t code = codes.code(static_cast<unsigned char>(byte));
         if (code < 0) {
@@ -50,13 +49,6 @@ AsciiLines::AsciiLines() {
         const std::uint32_t flags = (code != core::kBlankCode ? kGiven : 0u) |
                                     (accepted ? 0u : kForbidden) | (byte == '\t' ? kTab : 0u);
         bytes_[byte] = static_cast<std::uint32_t>(value) | flags << kFlagShift;
-    }
-    for (std::int16_t first = 1; first <= 9; ++first) {
-        for (std::int16_t second = 1; second <= 9; ++second) {
-            verdicts_[static_cast<std::size_t>(first - 1) * 9 +
-                      static_cast<std::size_t>(second - 1)] =
-                core::verdict_for(first, second).value();
-        }
     }
     number_by_sum_.resize(kHighestSum + 1);
     for (int sum = 0; sum <= kHighestSum; ++sum) {
@@ -89,9 +81,9 @@ std::optional<PairResult> AsciiLines::judge(std::string_view line) const {
     if (((first.flags | second.flags) & kGeneralWay) != 0) {
         return std::nullopt;
     }
-    // The order of evaluate_line: malformed, too long, then core::evaluate_pair's missing name
-    // before a forbidden character. A name in ASCII has a UTF-16 unit a byte, and
-    // one within a box's length cannot reach past the sums the table holds.
+    // The order of evaluate_line (line_judge.h): malformed, too long, then core::evaluate_pair's
+    // missing name before a forbidden character. A name in ASCII has a UTF-16 unit a byte, and one
+    // within a box's length cannot reach past the sums the table holds.
     if ((second.flags & kTab) != 0) {
         return PairResult{.status = PairStatus::Malformed};
     }
@@ -106,11 +98,7 @@ std::optional<PairResult> AsciiLines::judge(std::string_view line) const {
     }
     const std::int16_t first_number = number_by_sum_[first.sum];
     const std::int16_t second_number = number_by_sum_[second.sum];
-    return PairResult{.status = PairStatus::Ok,
-                      .first = first_number,
-                      .second = second_number,
-                      .verdict = verdicts_[static_cast<std::size_t>(first_number - 1) * 9 +
-                                           static_cast<std::size_t>(second_number - 1)]};
+    return PairResult{.status = PairStatus::Ok, .first = first_number, .second = second_number};
 }
 
 } // namespace cli

@@ -35,8 +35,7 @@ private:
     // and one or a byte gather both: the sum of a name within a box's length stays far below
     // the flags, and the flags are read from the or.
     std::array<std::uint32_t, 256> bytes_{};
-    std::vector<std::int16_t> number_by_sum_;   // every sum a name of a box's length can reach
-    std::array<std::string_view, 81> verdicts_; // by (first - 1) * 9 + second - 1
+    std::vector<std::int16_t> number_by_sum_; // every sum a name of a box's length can reach
 };
 
 } // namespace cli

@@ -6,12 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view status_text(PairStatus status) {
     switch (status) {
@@ -36,7 +33,7 @@ std::string tabs_ending(const PairResult& result) {
     text.append(status_text(result.status)).append(1, '\t');
     if (result.status == PairStatus::Ok) {
         text += std::to_string(result.first) + "\t" + std::to_string(result.second) + "\t";
-        text += result.verdict;
+        text += core::verdict_for(result.first, result.second).value();
     } else {
         text += "\t\t";
     }
@@ -67,8 +64,8 @@ std::string json_ending(const PairResult& result) {
     std::string text = ",\"status\":\"" + std::string(status_text(result.status)) + "\"";
     if (result.status == PairStatus::Ok) {
         text += ",\"first\":" + std::to_string(result.first) +
-                ",\"second\":" + std::to_string(result.second) +
-                ",\"verdict\":" + json_string(result.verdict);
+                ",\"second\":" + std::to_string(result.second) + ",\"verdict\":" +
+                json_string(core::verdict_for(result.first, result.second).value());
     } else {
         text += ",\"first\":null,\"second\":null,\"verdict\":null";
     }
@@ -85,10 +82,7 @@ public:
         for (std::int16_t first = 1; first <= 9; ++first) {
             for (std::int16_t second = 1; second <= 9; ++second) {
                 endings_[pair_index(first, second)] =
-                    ending({.status = PairStatus::Ok,
-                            .first = first,
-                            .second = second,
-                            .verdict = core::verdict_for(first, second).value()});
+                    ending({.status = PairStatus::Ok, .first = first, .second = second});
             }
         }
         for (const PairStatus status : {PairStatus::Missing, PairStatus::Rejected,
@@ -139,33 +133,17 @@ private:
 
 } // namespace
 
-PairResult evaluate_line(const Line& line, PairEvaluator& evaluator) {
-    if (!line.shape().well_formed()) {
-        return {.status = PairStatus::Malformed};
-    }
-    if (!line.held) {
-        return {.status = PairStatus::TooLong};
-    }
-    const std::size_t tab = line.text.find('\t');
-    return evaluator.evaluate(line.text.substr(0, tab), line.text.substr(tab + 1));
-}
-
 std::optional<BatchFailure> run_batch(int input_fd, int output_fd, BatchFormat format,
                                       LineJudge& judge, std::size_t buffer_size) {
     LineReader reader(input_fd, buffer_size);
     Output out(output_fd, buffer_size);
     const LineForms forms(format);
     LineNumber number;
-    bool first_line = true;
     const auto on_line = [&](const Line& line) {
         number.increment();
-        Line named = line;
-        if (std::exchange(first_line, false) && named.text.starts_with(kByteOrderMark)) {
-            named.text.remove_prefix(kByteOrderMark.size());
-        }
         out.append(forms.prefix());
         out.append(number.text());
-        out.append(forms.ending(judge.judge(named)));
+        out.append(forms.ending(judge.judge(line)));
         out.flush();
         return !out.failed();
     };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/cli/batch.h"
-
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace cli {
+
+enum class BatchFormat { Tabs, JsonLines };
 
 struct Command {
     enum class Action { Pair, Batch, Help, Version, Usage };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -51,6 +52,21 @@ int open_for_reading(const std::string& name) {
 
 void close_descriptor(int fd) {
     ::close(fd);
+}
+
+bool output_feeds_input(int input_fd, int output_fd) {
+    struct stat input {};
+    struct stat output {};
+    if (::fstat(input_fd, &input) != 0 || ::fstat(output_fd, &output) != 0 ||
+        !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino) {
+        return false;
+    }
+    // A system without file numbers (fstat gives 0 on Windows) cannot tell one file from another.
+    if (input.st_ino == 0) {
+        return false;
+    }
+    const off_t read_at = ::lseek(input_fd, 0, SEEK_CUR);
+    return read_at >= 0 && read_at < input.st_size;
 }
 
 } // namespace cli

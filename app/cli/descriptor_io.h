@@ -17,4 +17,9 @@ ssize_t write_waiting(int fd, const char* bytes, std::size_t size);
 int open_for_reading(const std::string& name);
 void close_descriptor(int fd);
 
+// Whether what is written to output_fd would come back through input_fd: the same regular file,
+// with input left to read. A batch would then read its own results without end (appended output)
+// or overwrite the pairs it has yet to read.
+bool output_feeds_input(int input_fd, int output_fd);
+
 } // namespace cli

@@ -17,7 +17,25 @@ void LineShape::add(std::string_view piece) {
     utf8_.add(piece);
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
 LineReader::LineReader(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity) {}
+
+bool LineReader::settle_byte_order_mark(bool more) {
+    const std::string_view start = unfinished();
+    if (more && start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start)) {
+        return false;
+    }
+    if (start.starts_with(kByteOrderMark)) {
+        begin_ += kByteOrderMark.size();
+    }
+    start_settled_ = true;
+    return true;
+}
 
 bool LineReader::fill() {
     if (begin_ != 0) {

@@ -42,8 +42,9 @@ struct Line {
 
 // Reads a file descriptor in large blocks and hands out its lines, in order. A line ends with a
 // line feed, and a carriage return just before it is not part of the line; a last line without
-// a line feed counts. A line longer than the buffer is not held, only its shape is gathered, so
-// memory stays the same whatever the input.
+// a line feed counts. A byte-order mark at the very start of the input only says that it is
+// UTF-8: it belongs to no line, so an input of a mark alone has none. A line longer than the buffer
+// is not held, only its shape is gathered, so memory stays the same whatever the input.
 class LineReader {
 public:
     explicit LineReader(int fd, std::size_t capacity = std::size_t{1} << 20);
@@ -62,6 +63,9 @@ private:
         return static_cast<const char*>(std::memchr(buffer_.data() + begin_, '\n', end_ - begin_));
     }
     std::string_view unfinished() const { return {buffer_.data() + begin_, end_ - begin_}; }
+    // Steps over a byte-order mark at the start; false while the bytes read so far could still
+    // become one and more may come.
+    bool settle_byte_order_mark(bool more);
     static Line held_line(std::string_view text) {
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
@@ -74,6 +78,7 @@ private:
     std::size_t begin_ = 0; // the start of the unfinished line
     std::size_t end_ = 0;   // the end of the bytes read
     int error_ = 0;
+    bool start_settled_ = false; // whether a byte-order mark at the start was looked for
 };
 
 template <class OnLine, class BeforeRead>
@@ -93,6 +98,9 @@ int LineReader::for_each_line(OnLine&& on_line, BeforeRead&& before_read) {
         const bool more = fill();
         if (error_ != 0) {
             return error_;
+        }
+        if (!start_settled_ && !settle_byte_order_mark(more)) {
+            continue;
         }
         while (const char* feed = find_line_feed()) {
             const std::string_view text(buffer_.data() + begin_,

@@ -1,7 +1,5 @@
 #include "app/cli/pair_evaluator.h"
 
-#include "core/verdicts.h"
-
 namespace cli {
 namespace {
 
@@ -35,10 +33,7 @@ PairResult PairEvaluator::evaluate(std::string_view first, std::string_view seco
         break;
     }
     // Names that are not all blanks sum to at least 1, so both numbers lie in 1 to 9.
-    return {.status = PairStatus::Ok,
-            .first = result.first_number,
-            .second = result.second_number,
-            .verdict = core::verdict_for(result.first_number, result.second_number).value()};
+    return {.status = PairStatus::Ok, .first = result.first_number, .second = result.second_number};
 }
 
 } // namespace cli

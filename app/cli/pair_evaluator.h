@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/cli/name_codes.h"
 #include "core/name_pair.h"
-#include "platform/text.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,9 +14,8 @@ enum class PairStatus { Ok, Missing, Rejected, TooLong, Malformed };
 
 struct PairResult {
     PairStatus status = PairStatus::Ok;
-    std::int16_t first = 0;     // the name numbers, 1 to 9, when the status is Ok
-    std::int16_t second = 0;    // the same
-    std::string_view verdict{}; // the verdict for the pair when the status is Ok
+    std::int16_t first = 0;  // the name numbers, 1 to 9, when the status is Ok
+    std::int16_t second = 0; // the same
 };
 
 // A GO in the window, without the window: two names in, their numbers and verdict out.
@@ -30,7 +29,7 @@ private:
     // False when the name is longer than a name box takes.
     bool encode(std::string_view utf8, std::vector<std::int16_t>& codes);
 
-    platform::Utf8NameCodes coder_;
+    Utf8NameCodes coder_;
     std::vector<std::int16_t> first_;
     std::vector<std::int16_t> second_;
 };

@@ -29,7 +29,7 @@ std::string line(std::string_view text) {
 SingleOutcome run_single(std::string_view first, std::string_view second,
                          PairEvaluator& evaluator) {
     if (!is_valid_utf8(first) || !is_valid_utf8(second)) {
-        return {.exit_status = ExitStatus::Usage,
+        return {.exit_status = Status::Usage,
                 .err = "heartsum-cli: the names must be UTF-8 text\n"};
     }
     const PairResult result = evaluator.evaluate(first, second);
@@ -37,14 +37,14 @@ SingleOutcome run_single(std::string_view first, std::string_view second,
     case PairStatus::Ok:
         return {.out = with_line_feeds(core::compose_report(result.first, result.second).value())};
     case PairStatus::Missing:
-        return {.exit_status = ExitStatus::Missing, .err = line(core::kMissingNamesWarning)};
+        return {.exit_status = Status::Missing, .err = line(core::kMissingNamesWarning)};
     case PairStatus::Rejected:
-        return {.exit_status = ExitStatus::Rejected, .err = line(core::kForbiddenCharacterWarning)};
+        return {.exit_status = Status::Rejected, .err = line(core::kForbiddenCharacterWarning)};
     case PairStatus::TooLong:
     case PairStatus::Malformed: // only batch lines are malformed
         break;
     }
-    return {.exit_status = ExitStatus::TooLong,
+    return {.exit_status = Status::TooLong,
             .err = "heartsum-cli: a name can have at most " + std::to_string(core::kNameMaxLength) +
                    " characters\n"};
 }

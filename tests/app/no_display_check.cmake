@@ -11,7 +11,8 @@ foreach(variable PROGRAM WORK_DIR)
     endif()
 endforeach()
 
-# An empty folder for XDG_RUNTIME_DIR, so that no Wayland socket of this session can be found.
+# An empty folder for XDG_RUNTIME_DIR, so that no Wayland socket of this session can be found;
+# cases without one set it empty, which libwayland and Qt take as unset.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(CHMOD "${WORK_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -25,6 +26,8 @@ set(cases
     "no display variables||DISPLAY and WAYLAND_DISPLAY are unset"
     "X11 asked for by name|QT_QPA_PLATFORM=xcb|DISPLAY and WAYLAND_DISPLAY are unset"
     "Wayland socket that does not exist|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket|WAYLAND_DISPLAY=no-such-socket"
+    "Wayland without a runtime folder|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR=|WAYLAND_DISPLAY=wayland-0"
+    "no display and no runtime folder|XDG_RUNTIME_DIR=|DISPLAY and WAYLAND_DISPLAY are unset"
 )
 
 set(failures "")

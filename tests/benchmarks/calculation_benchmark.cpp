@@ -2,7 +2,7 @@
 // of the longest length a box takes are upper-cased and turned into codes, and the GO is
 // planned: valued, reduced, and the report composed.
 #include "core/go_action.h"
-#include "platform/text.h"
+#include "support/name_codes.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -13,8 +13,7 @@ void one_calculation(benchmark::State& run) {
     const QString first = QStringLiteral("Alexandra Marie Duboisson");
     const QString second = QStringLiteral("Jonathan Peter McAllister");
     for (auto _ : run) {
-        core::GoAction action =
-            core::plan_go(platform::name_codes(first), platform::name_codes(second));
+        core::GoAction action = core::plan_go(name_codes(first), name_codes(second));
         benchmark::DoNotOptimize(action);
     }
 }

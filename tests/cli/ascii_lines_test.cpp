@@ -34,7 +34,6 @@ protected:
         EXPECT_EQ(fast->status, general.status) << shown(line);
         EXPECT_EQ(fast->first, general.first) << shown(line);
         EXPECT_EQ(fast->second, general.second) << shown(line);
-        EXPECT_EQ(fast->verdict, general.verdict) << shown(line);
         return true;
     }
 

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <poll.h>
 #include <unistd.h>
@@ -92,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    kForbidden},
         SingleCase{{"--", "-ana", "b"}, 3, "", kForbidden},
+        // What a script passes after -- is names, whatever they look like.
+        SingleCase{{"--", "--batch", "/etc/passwd"}, 3, "", kForbidden},
         SingleCase{{k26, "ana"}, 4, "", "heartsum-cli: a name can have at most 25 characters\n"},
         // U+FEFF, the zero-width no-break space, is a character like any other outside the code
         // page, also at the start of a name: it counts as a question mark, and as one unit.
@@ -112,14 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{{"--help"}, 0, std::string(cli::kHelpText), ""},
         SingleCase{{"--version"}, 0, std::string("heartsum-cli ") + kHeartsumVersion + "\n", ""}));
 
-// Upper case follows the user's locale: in Turkish, i becomes a dotted capital I, which the code
-// page lacks and so counts as a question mark.
-TEST(SinglePairLocale, UpperCaseFollowsTheUsersLocale) {
-    EXPECT_TRUE(run_cli({.arguments = {"ali", "ana"}, .locale = "C.UTF-8"})
-                    .out.starts_with("Heartsums are: 3 and 3\n"));
-    EXPECT_TRUE(run_cli({.arguments = {"ali", "ana"}, .locale = "tr_TR.UTF-8"})
-                    .out.starts_with("Heartsums are: 8 and 3\n"));
+struct LocaleCase {
+    std::string locale;                  // LC_ALL
+    std::optional<std::string> language; // LANGUAGE
+    int number_of_ali;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << "LC_ALL=" << c.locale << " LANGUAGE=" << c.language.value_or("(unset)");
 }
+
+class SinglePairLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+// In Turkish, i becomes a dotted capital I, which the code page lacks and so counts as a
+// question mark: ALI is 3, and 8 in Turkish. The first language of LANGUAGE decides before
+// LC_ALL, unless the locale is C or POSIX; an empty LANGUAGE leaves it to LC_ALL.
+TEST_P(SinglePairLocale, UpperCaseFollowsTheUsersLanguage) {
+    const CliRun run = run_cli({.arguments = {"ali", "ali"},
+                                .locale = GetParam().locale,
+                                .language = GetParam().language});
+    const std::string number = std::to_string(GetParam().number_of_ali);
+    EXPECT_TRUE(run.out.starts_with("Heartsums are: " + number + " and " + number + "\n"))
+        << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SinglePairLocale,
+                         ::testing::Values(LocaleCase{"C.UTF-8", std::nullopt, 3},
+                                           LocaleCase{"tr_TR.UTF-8", std::nullopt, 8},
+                                           LocaleCase{"C.UTF-8", "tr", 8},
+                                           LocaleCase{"C.UTF-8", "", 3},
+                                           LocaleCase{"tr_TR.UTF-8", "en", 3},
+                                           LocaleCase{"C", "tr", 3}));
 
 TEST(Batch, WritesOneLineForEveryInputLineWhateverItsStatus) {
     const std::string input = "\xEF\xBB\xBF"   // a byte-order mark is not part of the first name
@@ -336,6 +364,59 @@ TEST(Batch, ReadsANamedFile) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("1\tok\t3\t6\t")) << run.out;
 }
+
+struct OwnOutputCase {
+    const char* what;
+    int output_flags;
+    bool named; // the file named on the command line, or given as standard input
+};
+
+void PrintTo(const OwnOutputCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class OwnOutput : public ::testing::TestWithParam<OwnOutputCase> {};
+
+// Results written into the file being read would come back as input, without end, or overwrite
+// pairs not yet read: refused before the first line, the file left as it was.
+TEST_P(OwnOutput, IsRefusedWithStatusFive) {
+    char path[] = "/tmp/heartsum-cli-test-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    const std::string pairs = "ana\tmarko\nzoe\tmary\n";
+    ASSERT_EQ(write(file, pairs.data(), pairs.size()), static_cast<ssize_t>(pairs.size()));
+    close(file);
+    const int input = open(GetParam().named ? "/dev/null" : path, O_RDONLY | O_CLOEXEC);
+    const int output = open(path, GetParam().output_flags | O_CLOEXEC);
+    int errors[2];
+    ASSERT_EQ(pipe2(errors, O_CLOEXEC), 0);
+    const pid_t child =
+        start_cli({.arguments = GetParam().named ? std::vector<std::string>{"--batch", path}
+                                                 : std::vector<std::string>{"--batch"}},
+                  input, output, errors[1]);
+    close(errors[1]);
+    close(input);
+    close(output);
+    EXPECT_EQ(wait_for_cli(child), 5);
+    char text[512] = {};
+    EXPECT_GT(read(errors[0], text, sizeof text - 1), 0);
+    close(errors[0]);
+    EXPECT_EQ(std::string(text),
+              "heartsum-cli: " + std::string(GetParam().named ? path : "standard input") +
+                  ": the input file is the output file\n");
+    std::ifstream written(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), pairs);
+    unlink(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(SameFile, OwnOutput,
+                         ::testing::Values(OwnOutputCase{"appended", O_WRONLY | O_APPEND, true},
+                                           OwnOutputCase{"over_the_pairs", O_WRONLY, true},
+                                           OwnOutputCase{"appended_to_standard_input",
+                                                         O_WRONLY | O_APPEND, false}),
+                         [](const ::testing::TestParamInfo<OwnOutputCase>& case_info) {
+                             return std::string(case_info.param.what);
+                         });
 
 enum class Sink { Captured, ClosedPipe, FullDisk };
 

@@ -58,7 +58,8 @@ pid_t start_cli(const CliCall& call, int input_fd, int output_fd, int error_fd) 
     }
     argv.push_back(nullptr);
     std::string locale = "LC_ALL=" + call.locale;
-    char* envp[] = {locale.data(), nullptr};
+    std::string language = "LANGUAGE=" + call.language.value_or("");
+    char* envp[] = {locale.data(), call.language ? language.data() : nullptr, nullptr};
 
     pid_t child = 0;
     const int spawned = posix_spawn(&child, HEARTSUM_CLI, &files, &attributes, argv.data(), envp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -13,9 +14,10 @@ struct CliRun {
 
 struct CliCall {
     std::vector<std::string> arguments{};
-    std::string input{};            // standard input
-    std::string locale = "C.UTF-8"; // LC_ALL
-    int output_fd = -1;             // standard output; a captured file when -1
+    std::string input{};                   // standard input
+    std::string locale = "C.UTF-8";        // LC_ALL
+    std::optional<std::string> language{}; // LANGUAGE; unset when absent
+    int output_fd = -1;                    // standard output; a captured file when -1
 };
 
 // Runs the real heartsum-cli to its end, with SIGPIPE at its default as a shell leaves it.

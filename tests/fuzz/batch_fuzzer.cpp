@@ -86,17 +86,18 @@ std::vector<std::string_view> fields_of(std::string_view line) {
     return fields;
 }
 
-// The input's lines as the batch reads them: without the carriage return before a line feed,
-// wherever it stands, and the first without a byte-order mark.
+// The input's lines as the batch reads them: a byte-order mark at the very start belongs to no
+// line (so a mark alone gives none), and a carriage return before a line feed, wherever it
+// stands, is no part of its line.
 std::vector<std::string_view> input_lines(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) {
+        input.remove_prefix(3);
+    }
     std::vector<std::string_view> lines = split(input, '\n');
     for (std::string_view& line : lines) {
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-    }
-    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) {
-        lines.front().remove_prefix(3);
     }
     return lines;
 }
@@ -122,19 +123,19 @@ void check_against_single_pair(std::string_view line, const std::vector<std::str
         cli::run_single(line.substr(0, tab), line.substr(tab + 1), evaluator);
     const std::string_view status = fields[1];
     switch (single.exit_status) {
-    case cli::ExitStatus::Done:
+    case cli::Status::Done:
         require(status == "ok", "the command line gives a report", line);
         require(single.out == "Heartsums are: " + std::string(fields[2]) + " and " +
                                   std::string(fields[3]) + "\n\n" + std::string(fields[4]) + "\n",
                 "the report differs", line);
         return;
-    case cli::ExitStatus::Missing:
+    case cli::Status::Missing:
         require(status == "missing", "the command line finds a name missing", line);
         return;
-    case cli::ExitStatus::Rejected:
+    case cli::Status::Rejected:
         require(status == "rejected", "the command line rejects a name", line);
         return;
-    case cli::ExitStatus::TooLong:
+    case cli::Status::TooLong:
         require(status == "too-long", "the command line finds a name too long", line);
         return;
     default:

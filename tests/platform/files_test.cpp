@@ -1,6 +1,8 @@
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/runtime_error.h"
+#include "support/fifo_in_place.h"
+#include "support/picture_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,33 @@ TEST_F(Files, MissingOrUndecodablePicturesRaiseTheirErrors) {
               static_cast<int>(ErrorNumber::FileNotFound));
     EXPECT_EQ(error_number_of([&] { platform::load_picture(path(QStringLiteral("broken.jpg"))); }),
               static_cast<int>(ErrorNumber::InvalidPicture));
+}
+
+// A picture that a decoder would finish in grey, and a file that is no regular file, are as
+// unusable as one that does not decode: neither is shown, and neither may block.
+TEST_F(Files, CutOffOrIrregularPicturesAreInvalid) {
+    QFile shipped(PictureFolder::shipped_path(QStringLiteral("GO2.JPG")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    write(QStringLiteral("cut.jpg"), whole.left(whole.size() / 2));
+    write(QStringLiteral("whole.jpg"), whole);
+    const auto invalid = static_cast<int>(ErrorNumber::InvalidPicture);
+
+    EXPECT_EQ(error_number_of([&] { platform::load_picture(path(QStringLiteral("whole.jpg"))); }),
+              0);
+    EXPECT_EQ(error_number_of([&] { platform::load_picture(path(QStringLiteral("cut.jpg"))); }),
+              invalid);
+    // Only the part asked for need be whole: the top rows of the cut-off file decode completely.
+    EXPECT_EQ(error_number_of([&] {
+                  platform::load_picture_part(path(QStringLiteral("cut.jpg")), QRect(0, 0, 8, 8));
+              }),
+              0);
+    EXPECT_EQ(error_number_of([&] { platform::load_picture(folder.path()); }), invalid);
+
+    const FifoInPlace fifo(path(QStringLiteral("fifo.jpg")));
+    EXPECT_EQ(error_number_of([&] { platform::load_picture(path(QStringLiteral("fifo.jpg"))); }),
+              invalid);
+    EXPECT_FALSE(fifo.freed_a_blocked_reader());
 }
 
 } // namespace

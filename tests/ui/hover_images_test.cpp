@@ -1,3 +1,4 @@
+#include "support/fifo_in_place.h"
 #include "support/main_window_fixture.h"
 
 #include <QSet>
@@ -198,6 +199,24 @@ TEST_F(HoverImages, AMissingHoverPictureKeepsThePictureShownAndTriesAgain) {
 TEST_F(HoverImages, AnUndecodableHoverPictureIsTreatedLikeAMissingOne) {
     pictures.resize_by(QStringLiteral("VORN-2.JPG"), -6000);
     move_over(credit_button);
+    EXPECT_TRUE(lit_buttons().isEmpty());
+    expect_no_message_and_no_end();
+}
+
+// A decoder finishes a cut-off JPEG in grey: the button keeps its whole picture instead.
+TEST_F(HoverImages, ACutOffHoverPictureIsTreatedLikeAMissingOne) {
+    QFile file(pictures.picture_path(QStringLiteral("GO2.JPG")));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    move_over(go_button);
+    EXPECT_TRUE(lit_buttons().isEmpty());
+    expect_no_message_and_no_end();
+}
+
+// Nobody writes to the FIFO: reading it would stop the window until somebody did.
+TEST_F(HoverImages, AHoverPictureThatIsAFifoIsSkippedWithoutWaiting) {
+    const FifoInPlace fifo(pictures.picture_path(QStringLiteral("GO2.JPG")));
+    move_over(go_button);
+    EXPECT_FALSE(fifo.freed_a_blocked_reader());
     EXPECT_TRUE(lit_buttons().isEmpty());
     expect_no_message_and_no_end();
 }

@@ -2,6 +2,7 @@
 // the GO they make comes out: its outcome, both numbers and the steps the page performs, in
 // order. No numerology and no rule of the flow lives on this side.
 import createCore from './heartsum.js';
+import { makeUpperCase } from './upper-case.js';
 
 const OUTCOMES = ['missing', 'rejected', 'valued', 'overflowed'];
 const WARNINGS = [null, 'missingNames', 'forbiddenCharacter'];
@@ -22,6 +23,8 @@ export async function loadCalculation() {
   const text = (which) => core.UTF8ToString(core._heartsum_text(which));
   return {
     nameMaxLength: core._heartsum_name_max_length(),
+    // The names' upper case, in the given language tag, by core's table.
+    upperCase: makeUpperCase(core),
     texts: {
       title: text(TEXT_TITLE),
       missingNames: text(TEXT_MISSING_NAMES),

@@ -3,7 +3,6 @@
 import { loadCalculation } from './calculation.js';
 import { installFlow } from './flow.js';
 import { installHover } from './hover.js';
-import { pageLocale, upperCase } from './upper-case.js';
 import { createWarning } from './warning.js';
 
 const SPLASH_MILLISECONDS = 3000;
@@ -30,8 +29,8 @@ installFlow({
   reset: byId('reset'),
   report: byId('report'),
   warn: createWarning(byId('warning'), calculation.texts.title),
-  locale: pageLocale(navigator.language),
-  upperCase,
+  locale: navigator.language,
+  upperCase: calculation.upperCase,
 });
 
 await splashOver;

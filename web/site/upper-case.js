@@ -1,20 +1,26 @@
-// Upper case as the window makes it: in the page's language, one character for one. A character
-// whose capital is more than one character (the German sharp s) stays as it is.
+// Upper case as the window makes it, by the same table: core's, compiled into the calculation's
+// WebAssembly module, in the page's language (navigator.language). One character for one: a
+// character whose capital is more than one character (the German sharp s) stays as it is.
 
-export function pageLocale(language) {
-  try {
-    return Intl.getCanonicalLocales(language)[0];
-  } catch {
-    return undefined; // not a language tag: the browser's own default
+function writeUnits(core, which, text) {
+  const address = core._heartsum_case_buffer(which, text.length);
+  const units = core.HEAPU16; // taken after the call: a grown memory gets a new view
+  for (let i = 0; i < text.length; i += 1) {
+    units[address / 2 + i] = text.charCodeAt(i);
   }
 }
 
-export function upperCase(text, locale) {
-  let upper = '';
-  for (const character of text) {
-    const capital = character.toLocaleUpperCase(locale);
-    const capitalCount = [...capital].length;
-    upper += capitalCount === 1 ? capital : character;
-  }
-  return upper;
+// upperCase(text, language) over the calculation's module `core`.
+export function makeUpperCase(core) {
+  return (text, language) => {
+    writeUnits(core, 0, typeof language === 'string' ? language : '');
+    writeUnits(core, 1, text);
+    const start = core._heartsum_upper_case() / 2;
+    const units = core.HEAPU16.subarray(start, start + text.length);
+    let upper = '';
+    for (const unit of units) {
+      upper += String.fromCharCode(unit);
+    }
+    return upper;
+  };
 }

@@ -13,7 +13,8 @@ import {
 } from './browser-harness.mjs';
 
 const CLI = process.env.HEARTSUM_CLI;
-const CLI_ENVIRONMENT = { ...process.env, LC_ALL: 'C.UTF-8' };
+// LANGUAGE comes before LC_ALL in Qt's reading of the locale: emptied, so the default upper case.
+const CLI_ENVIRONMENT = { ...process.env, LANGUAGE: '', LC_ALL: 'C.UTF-8' };
 const MISSING_NAMES = 'Insert first and second name!';
 const FORBIDDEN_CHARACTER = "Can't insert special characters or numbers in input boxes!";
 const TITLE = 'Heartsum - Attention!';
@@ -472,4 +473,35 @@ test('on a 360-pixel-wide phone the view scales to fit, and a tap is a click', a
   await page.tap('#Calculate');
   assert.equal(await reportText(page), cliVerdict('ana', 'marko').report);
   await context.close();
+});
+
+test('upper case follows the page\'s language, by the same table as heartsum-cli in that '
+  + 'language', async (t) => {
+  const cases = [
+    // language: navigator.language; cliLanguage: LANGUAGE for heartsum-cli
+    { language: 'tr-TR', cliLanguage: 'tr', names: ['ali', 'veli'], upper: ['AL\u0130', 'VEL\u0130'] },
+    { language: 'az', cliLanguage: 'az', names: ['\u0131rmak', 'i'], upper: ['IRMAK', '\u0130'] },
+    { language: 'el-GR', cliLanguage: 'el', names: ['\u03ac\u03bd\u03bd\u03b1', 'ali'], upper: ['\u0391\u039d\u039d\u0391', 'ALI'] },
+    { language: 'en-US', cliLanguage: 'en', names: ['ali', '\u03ac'], upper: ['ALI', '\u0386'] },
+    { language: 'not a tag', cliLanguage: 'C', names: ['ali', 'veli'], upper: ['ALI', 'VELI'] },
+  ];
+  for (const example of cases) {
+    await t.test(example.language, async () => {
+      const { context, page, errors } = await mainView({
+        beforeLoad: (opened) => opened.evaluateOnNewDocument((language) => {
+          Object.defineProperty(navigator, 'language', { get: () => language });
+        }, example.language),
+      });
+      await calculate(page, ...example.names);
+      assert.deepEqual(await boxValues(page), example.upper);
+      const cli = spawnSync(CLI, ['--', ...example.names], {
+        env: { ...process.env, LANGUAGE: example.cliLanguage, LC_ALL: 'C.UTF-8' },
+        encoding: 'utf8',
+      });
+      assert.equal(cli.status, 0, cli.stderr);
+      assert.equal(await reportText(page), cli.stdout.replace(/\n$/, '').replaceAll('\n', '\r\n'));
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
 });

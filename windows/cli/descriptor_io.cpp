@@ -43,4 +43,30 @@ void close_descriptor(int fd) {
     ::_close(fd);
 }
 
+bool output_feeds_input(int input_fd, int output_fd) {
+    const auto input = reinterpret_cast<HANDLE>(::_get_osfhandle(input_fd));
+    const auto output = reinterpret_cast<HANDLE>(::_get_osfhandle(output_fd));
+    BY_HANDLE_FILE_INFORMATION input_file{};
+    BY_HANDLE_FILE_INFORMATION output_file{};
+    if (input == INVALID_HANDLE_VALUE || output == INVALID_HANDLE_VALUE ||
+        ::GetFileType(input) != FILE_TYPE_DISK ||
+        ::GetFileInformationByHandle(input, &input_file) == 0 ||
+        ::GetFileInformationByHandle(output, &output_file) == 0 ||
+        (input_file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return false;
+    }
+    // A file is its volume and its index on it, as a file is its device and inode elsewhere. Wine
+    // gives no information on a standard handle it made from a Linux descriptor, and then the
+    // two cannot be compared.
+    if (input_file.dwVolumeSerialNumber != output_file.dwVolumeSerialNumber ||
+        input_file.nFileIndexHigh != output_file.nFileIndexHigh ||
+        input_file.nFileIndexLow != output_file.nFileIndexLow) {
+        return false;
+    }
+    const long long read_at = ::_lseeki64(input_fd, 0, SEEK_CUR);
+    const long long size = static_cast<long long>(input_file.nFileSizeHigh) << 32 |
+                           static_cast<long long>(input_file.nFileSizeLow);
+    return read_at >= 0 && read_at < size;
+}
+
 } // namespace cli
