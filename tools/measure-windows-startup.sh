@@ -6,6 +6,7 @@
 # import every few milliseconds; the two programs take turns, and the medians are printed. Runs
 # on an Xvfb display and in a Wine prefix of its own, both in BUILD_DIR/measure-startup.
 set -euo pipefail
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 build=$(realpath "${1:-build-windows}")

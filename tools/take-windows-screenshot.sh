@@ -6,6 +6,7 @@
 # inch (HKCU\Control Panel\Desktop\LogPixels) in a prefix of the script's own, in
 # BUILD_DIR/screenshot-<scale>x, never ~/.wine.
 set -euo pipefail
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 build=$(realpath "${1:-build-windows}")

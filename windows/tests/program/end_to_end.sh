@@ -7,6 +7,7 @@
 # SESSION_DIR is a Wine session of windows/tests/wine/session.sh. With --repeat, the whole run
 # is made N times and the passes are counted.
 set -uo pipefail
+# shellcheck source=tools/lib.sh
 source "$(dirname "$0")/../../../tools/lib.sh"
 
 # A text as the program is built with it, so that no copy is kept here: `NAME = "..."` or
