@@ -3,6 +3,10 @@
 #include "window_fixture.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -66,6 +70,31 @@ TEST_F(Hover, AMissingLitPictureLeavesTheButtonAsItWas) {
     EXPECT_TRUE(seen.message_boxes.empty());
     EXPECT_TRUE(seen.ends.empty());
 }
+
+// A lit picture that is no picture, or one whose header claims a size no memory holds, is
+// treated as a missing one.
+class DamagedLitPicture : public Hover, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedLitPicture, LeavesTheButtonAsItWas) {
+    const std::wstring path = pictures.picture(L"GO2.JPG");
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    if (GetParam()) { // 65535 x 65535 in the frame header
+        const std::size_t frame = bytes.find("\xFF\xC0");
+        ASSERT_NE(frame, std::string::npos);
+        bytes.replace(frame + 5, 4, "\xFF\xFF\xFF\xFF");
+    } else {
+        bytes = "not a picture at all";
+    }
+    std::ofstream(std::filesystem::path(path), std::ios::binary | std::ios::trunc) << bytes;
+    move_over(PictureButton::Go);
+    EXPECT_TRUE(shows(PictureButton::Go, L"GO1.JPG"));
+    EXPECT_TRUE(seen.message_boxes.empty());
+    EXPECT_TRUE(seen.ends.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedLitPicture, ::testing::Bool());
 
 // The restore stops silently at the first picture that fails; the buttons after it keep what
 // they show.
