@@ -12,6 +12,7 @@
 #   ./dev.sh lint      check the formatting and run the clang-tidy checks (over the dev build)
 #   ./dev.sh web       build the web edition into build-web/site/ and serve it on 127.0.0.1
 #   ./dev.sh fuzz      fuzz heartsum-cli's batch for FUZZ_SECONDS (default 600) in build-fuzz/
+#   ./dev.sh windows   cross-build the Windows edition and its packages into build-windows/
 #
 # PRESET picks one of the builds of CMakePresets.json: dev (the default, in build/), sanitize or
 # release (in build-sanitize/, build-release/); fuzz has a preset of its own. The presets say
@@ -87,6 +88,15 @@ fuzz() {
         -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus
 }
 
+# The Windows edition: heartsum.exe, heartsum-cli.exe and the zip, NSIS and MSI packages, all
+# landing in build-windows/ (the programs in bin/, the packages in packages/).
+windows() {
+    tools/install-deps.sh windows
+    cmake --preset windows
+    cmake --build --preset windows
+    ls -l build-windows/bin/*.exe build-windows/packages/*
+}
+
 # Each step on its own line: errexit does not reach into a function called as part of `&&`.
 case ${1:-} in
 build) build ;;
@@ -96,6 +106,7 @@ run)
     ;;
 test)
     tools/install-deps.sh web # the browser tests are among every test
+    tools/install-deps.sh windows # so are the Windows edition's, under Wine
     run_workflow "$preset"
     ;;
 test-quick) run_workflow quick ;;
@@ -111,8 +122,9 @@ web)
     exec node web/serve.mjs build-web/site "${PORT:-8000}"
     ;;
 fuzz) fuzz ;;
+windows) windows ;;
 *)
-    echo "usage: $0 build | run | test | test-quick | bench | package | lint | web | fuzz" >&2
+    echo "usage: $0 build | run | test | test-quick | bench | package | lint | web | fuzz | windows" >&2
     exit 2
     ;;
 esac

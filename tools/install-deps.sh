@@ -4,9 +4,10 @@
 # testbed (tools/run-package-tests.sh), for which the user gets subordinate ids, with `screenshot` those that drive the
 # program for tools/take-screenshot.sh, with `web` those that build the web edition and run its
 # browser tests, with `fuzz` clang and its fuzzing and sanitizer runtime for ./dev.sh fuzz, with
-# `lint` those that check the code's form (clang-format and clang-tidy 14). Only missing packages
+# `lint` those that check the code's form (clang-format and clang-tidy 14), with `windows` those
+# that cross-build the Windows edition, test it under Wine and package it. Only missing packages
 # are installed, so a second run costs a dpkg query and nothing more. Needs root, or sudo.
-# Usage: tools/install-deps.sh [package | screenshot | web | fuzz | lint]
+# Usage: tools/install-deps.sh [package | screenshot | web | fuzz | lint | windows]
 set -euo pipefail
 
 packages=(
@@ -31,6 +32,11 @@ web)
     ;;
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
 lint) packages+=(git clang-format clang-tidy) ;;
+windows)
+    # locales: the CLI's comparison builds a Turkish locale of its own with localedef.
+    packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis wixl zip unzip xdotool
+        xvfb locales)
+    ;;
 esac
 
 missing=()

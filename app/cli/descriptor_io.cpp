@@ -1,6 +1,7 @@
 #include "app/cli/descriptor_io.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,14 @@ ssize_t read_waiting(int fd, char* buffer, std::size_t size) {
 
 ssize_t write_waiting(int fd, const char* bytes, std::size_t size) {
     return transfer_waiting(fd, POLLOUT, [&] { return ::write(fd, bytes, size); });
+}
+
+int open_for_reading(const std::string& name) {
+    return ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+void close_descriptor(int fd) {
+    ::close(fd);
 }
 
 bool output_feeds_input(int input_fd, int output_fd) {

@@ -7,10 +7,9 @@
 #include "app/cli/single_pair.h"
 #include "heartsum/version.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -56,14 +55,14 @@ std::string batch_problem(const Command& command, int fd, const std::string& fil
 int run_batch_command(const Command& command, int input_fd, int output_fd, int error_fd) {
     const bool from_file = command.file != "-";
     const std::string file_name = from_file ? std::string(command.file) : "standard input";
-    const int fd = from_file ? ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC) : input_fd;
+    const int fd = from_file ? open_for_reading(file_name) : input_fd;
     if (fd < 0) {
         write_text(error_fd, failure_text("cannot open " + file_name, errno));
         return Status::InputOutput;
     }
     const std::string problem = batch_problem(command, fd, file_name, output_fd);
     if (from_file) {
-        ::close(fd);
+        close_descriptor(fd);
     }
     if (problem.empty()) {
         return Status::Done;
