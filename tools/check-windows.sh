@@ -27,4 +27,7 @@ fi
 jobs=${JOBS:-2}
 cmake --preset windows -DHEARTSUM_LINUX_CLI="$linux_cli" >/dev/null
 cmake --build --preset windows -j "$jobs"
-ctest --preset windows -j "$jobs"
+# One test at a time: they share one Wine server and one display, and with window tests beside
+# it a silent NSIS install was seen not to return within 300 s (alone it takes 8 s). Serial, the
+# whole run costs about a minute more.
+ctest --preset windows -j 1
