@@ -10,11 +10,11 @@ class QPainter;
 namespace art {
 
 // Deep plum night with a rose glow at the top and a scatter of soft lights; no light touches
-// the `keepClear` areas.
-void paintNightSky(QPainter& painter, QSize size, std::uint32_t seed,
-                   const QList<QRectF>& keepClear = {});
+// the `keep_clear` areas.
+void paint_night_sky(QPainter& painter, QSize size, std::uint32_t seed,
+                     const QList<QRectF>& keep_clear = {});
 
 // A heart drawn as a little constellation of stars.
-void paintHeartConstellation(QPainter& painter, const QRectF& area);
+void paint_heart_constellation(QPainter& painter, const QRectF& area);
 
 } // namespace art

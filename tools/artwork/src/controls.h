@@ -11,10 +11,10 @@ namespace art {
 // The caption is left out where the page sets "GO" as text over the picture.
 enum class Caption { Painted, LeftOut };
 
-void paintGoButton(QPainter& painter, const QRect& rect, bool lit,
-                   Caption caption = Caption::Painted);
-void paintResetButton(QPainter& painter, const QRect& rect, bool lit);
-void paintCredit(QPainter& painter, const QRect& rect, bool lit);
-void paintCaptionStrip(QPainter& painter, const QRect& rect, bool lit);
+void paint_go_button(QPainter& painter, const QRect& rect, bool lit,
+                     Caption caption = Caption::Painted);
+void paint_reset_button(QPainter& painter, const QRect& rect, bool lit);
+void paint_credit(QPainter& painter, const QRect& rect, bool lit);
+void paint_caption_strip(QPainter& painter, const QRect& rect, bool lit);
 
 } // namespace art

@@ -8,9 +8,9 @@
 namespace fonts {
 
 // Loads every face the artwork uses; returns an error message, empty on success.
-QString loadAll();
+QString load_all();
 
-QFont script(int pixelSize, bool bold = true);
-QFont sans(int pixelSize, int weight = QFont::Normal, bool italic = false);
+QFont script(int pixel_size, bool bold = true);
+QFont sans(int pixel_size, int weight = QFont::Normal, bool italic = false);
 
 } // namespace fonts

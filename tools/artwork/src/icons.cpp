@@ -5,8 +5,8 @@
 
 namespace art {
 
-QImage renderIcon(const QString& svgFile, int size) {
-    QSvgRenderer renderer(svgFile);
+QImage render_icon(const QString& svg_file, int size) {
+    QSvgRenderer renderer(svg_file);
     if (!renderer.isValid())
         return {};
     QImage image(size, size, QImage::Format_RGB32);

@@ -6,6 +6,6 @@
 namespace art {
 
 // Renders the scalable icon at `size` x `size` as an opaque RGB picture; null on failure.
-QImage renderIcon(const QString& svgFile, int size);
+QImage render_icon(const QString& svg_file, int size);
 
 } // namespace art

@@ -21,8 +21,8 @@ namespace {
 struct ButtonPictures {
     art::Lit lit;
     QRect rect;
-    QString normalName;
-    QString litName;
+    QString normal_name;
+    QString lit_name;
 };
 
 const QList<ButtonPictures> kButtons = {
@@ -38,11 +38,11 @@ const QList<int> kIconSizes = {32, 48, 64, 96, 128, 256};
 const QList<int> kScales = {1, 2};
 
 // "GO2.JPG" at 2x is "GO2@2x.JPG"; at 1x the name stays as it is.
-QString atScale(const QString& fileName, int scale) {
+QString at_scale(const QString& file_name, int scale) {
     if (scale == 1)
-        return fileName;
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return fileName.left(dot) + QStringLiteral("@%1x").arg(scale) + fileName.mid(dot);
+        return file_name;
+    const qsizetype dot = file_name.lastIndexOf(u'.');
+    return file_name.left(dot) + QStringLiteral("@%1x").arg(scale) + file_name.mid(dot);
 }
 
 QRect scaled(const QRect& rect, int scale) {
@@ -70,30 +70,30 @@ private:
     bool failed_ = false;
 };
 
-void writeWindowPictures(Writer& writer, int scale) {
-    const QImage screen = art::renderScreen(art::Lit::Nothing, scale);
-    writer.jpeg(screen, "IMAGE/" + atScale("SCREEN.JPG", scale));
+void write_window_pictures(Writer& writer, int scale) {
+    const QImage screen = art::render_screen(art::Lit::Nothing, scale);
+    writer.jpeg(screen, "IMAGE/" + at_scale("SCREEN.JPG", scale));
     for (const ButtonPictures& button : kButtons) {
         const QRect cut = scaled(button.rect, scale);
-        writer.jpeg(screen.copy(cut), "IMAGE/" + atScale(button.normalName, scale));
-        writer.jpeg(art::renderScreen(button.lit, scale).copy(cut),
-                    "IMAGE/" + atScale(button.litName, scale));
+        writer.jpeg(screen.copy(cut), "IMAGE/" + at_scale(button.normal_name, scale));
+        writer.jpeg(art::render_screen(button.lit, scale).copy(cut),
+                    "IMAGE/" + at_scale(button.lit_name, scale));
     }
 }
 
 // The web page's pictures, named by role: it sets every word as text over them.
-void writeWebPictures(Writer& writer, int scale) {
+void write_web_pictures(Writer& writer, int scale) {
     const QRect go = scaled(layout::kGoButtonRect, scale);
-    writer.jpeg(art::renderWebBackdrop(scale), "web/pictures/" + atScale("backdrop.jpg", scale));
-    writer.jpeg(art::renderWebGo(false, scale).copy(go),
-                "web/pictures/" + atScale("go.jpg", scale));
-    writer.jpeg(art::renderWebGo(true, scale).copy(go),
-                "web/pictures/" + atScale("go-lit.jpg", scale));
+    writer.jpeg(art::render_web_backdrop(scale), "web/pictures/" + at_scale("backdrop.jpg", scale));
+    writer.jpeg(art::render_web_go(false, scale).copy(go),
+                "web/pictures/" + at_scale("go.jpg", scale));
+    writer.jpeg(art::render_web_go(true, scale).copy(go),
+                "web/pictures/" + at_scale("go-lit.jpg", scale));
 }
 
-void writeIcons(Writer& writer, const QString& svgFile) {
+void write_icons(Writer& writer, const QString& svg_file) {
     for (int size : kIconSizes)
-        writer.png(art::renderIcon(svgFile, size),
+        writer.png(art::render_icon(svg_file, size),
                    QStringLiteral("assets/icons/heartsum-%1.png").arg(size));
 }
 
@@ -106,17 +106,17 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: heartsum-artwork <output-folder> <icon.svg>\n");
         return 2;
     }
-    const QString fontError = fonts::loadAll();
-    if (!fontError.isEmpty()) {
-        std::fprintf(stderr, "heartsum-artwork: %s\n", qPrintable(fontError));
+    const QString font_error = fonts::load_all();
+    if (!font_error.isEmpty()) {
+        std::fprintf(stderr, "heartsum-artwork: %s\n", qPrintable(font_error));
         return 1;
     }
     Writer writer(arguments.at(1));
     for (int scale : kScales) {
-        writeWindowPictures(writer, scale);
-        writeWebPictures(writer, scale);
-        writer.jpeg(art::renderSplash(scale), "assets/" + atScale("splash.jpg", scale));
+        write_window_pictures(writer, scale);
+        write_web_pictures(writer, scale);
+        writer.jpeg(art::render_splash(scale), "assets/" + at_scale("splash.jpg", scale));
     }
-    writeIcons(writer, arguments.at(2));
+    write_icons(writer, arguments.at(2));
     return writer.failed() ? 1 : 0;
 }

@@ -36,12 +36,12 @@ QPainterPath sparkle(QPointF centre, qreal radius) {
     return path;
 }
 
-qreal textWidth(const QFont& font, const QString& text) {
+qreal text_width(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-static QPointF alignedStart(const QFont& font, const QString& text, QPointF anchor, Align align) {
-    const qreal width = textWidth(font, text);
+static QPointF aligned_start(const QFont& font, const QString& text, QPointF anchor, Align align) {
+    const qreal width = text_width(font, text);
     if (align == Align::Centre)
         return anchor - QPointF(width / 2.0, 0);
     if (align == Align::Right)
@@ -49,23 +49,23 @@ static QPointF alignedStart(const QFont& font, const QString& text, QPointF anch
     return anchor;
 }
 
-QPainterPath textPath(const QFont& font, const QString& text, QPointF anchor, Align align) {
+QPainterPath text_path(const QFont& font, const QString& text, QPointF anchor, Align align) {
     QPainterPath path;
-    path.addText(alignedStart(font, text, anchor, align), font, text);
+    path.addText(aligned_start(font, text, anchor, align), font, text);
     return path;
 }
 
-void drawText(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
-              const QString& text, Align align) {
+void draw_text(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
+               const QString& text, Align align) {
     painter.save();
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(alignedStart(font, text, anchor, align), text);
+    painter.drawText(aligned_start(font, text, anchor, align), text);
     painter.restore();
 }
 
 // One horizontal and one vertical box pass over premultiplied ARGB.
-static void boxPass(const QImage& source, QImage& target, int radius, bool horizontal) {
+static void box_pass(const QImage& source, QImage& target, int radius, bool horizontal) {
     const int width = source.width();
     const int height = source.height();
     const int lines = horizontal ? height : width;
@@ -102,10 +102,10 @@ static void boxPass(const QImage& source, QImage& target, int radius, bool horiz
 QImage blurred(const QImage& image, int radius) {
     QImage current = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage scratch(current.size(), QImage::Format_ARGB32_Premultiplied);
-    const int passRadius = std::max(1, radius / 2);
+    const int pass_radius = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        boxPass(current, scratch, passRadius, true);
-        boxPass(scratch, current, passRadius, false);
+        box_pass(current, scratch, pass_radius, true);
+        box_pass(scratch, current, pass_radius, false);
     }
     return current;
 }
@@ -118,7 +118,7 @@ QImage canvas(QSize size, int scale) {
 
 // The halo is blurred at the density of the picture being painted, so a 2x picture gets a halo
 // of the same size in points with twice the pixels.
-void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius) {
+void draw_glow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius) {
     const QRect area = path.boundingRect().toAlignedRect().adjusted(-2 * radius, -2 * radius,
                                                                     2 * radius, 2 * radius);
     const int scale = int(painter.device()->devicePixelRatio());
@@ -126,10 +126,10 @@ void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour,
     layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     {
-        QPainter layerPainter(&layer);
-        layerPainter.setRenderHint(QPainter::Antialiasing);
-        layerPainter.translate(-area.topLeft());
-        layerPainter.fillPath(path, colour);
+        QPainter layer_painter(&layer);
+        layer_painter.setRenderHint(QPainter::Antialiasing);
+        layer_painter.translate(-area.topLeft());
+        layer_painter.fillPath(path, colour);
     }
     QImage halo = blurred(layer, radius * scale);
     halo.setDevicePixelRatio(scale);

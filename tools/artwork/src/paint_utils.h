@@ -32,15 +32,15 @@ QPainterPath heart(const QRectF& box);
 QPainterPath sparkle(QPointF centre, qreal radius);
 
 // Outline of a text line whose baseline starts, centres or ends at `anchor`.
-QPainterPath textPath(const QFont& font, const QString& text, QPointF anchor, Align align);
+QPainterPath text_path(const QFont& font, const QString& text, QPointF anchor, Align align);
 
 // Hinted, anti-aliased text for small sizes.
-void drawText(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
-              const QString& text, Align align);
-qreal textWidth(const QFont& font, const QString& text);
+void draw_text(QPainter& painter, const QFont& font, const QColor& colour, QPointF anchor,
+               const QString& text, Align align);
+qreal text_width(const QFont& font, const QString& text);
 
 // A soft halo: the path is filled, blurred by `radius` pixels and laid under whatever comes next.
-void drawGlow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius);
+void draw_glow(QPainter& painter, const QPainterPath& path, const QColor& colour, int radius);
 
 QImage blurred(const QImage& image, int radius);
 

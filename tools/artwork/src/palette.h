@@ -19,7 +19,7 @@ inline const QColor kGoldDeep{0xc8, 0x95, 0x52};
 inline const QColor kCream{0xf7, 0xe8, 0xee};
 inline const QColor kMuted{0xd4, 0xb8, 0xc8};
 
-inline QColor withAlpha(QColor colour, int alpha) {
+inline QColor with_alpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);
     return colour;
 }

@@ -9,13 +9,13 @@ enum class Lit { Nothing, Go, Reset, Credit, Caption };
 
 // The whole 500x500 main window surface, with every button drawn in, at `scale` pixels to the
 // window's pixel.
-QImage renderScreen(Lit lit, int scale);
+QImage render_screen(Lit lit, int scale);
 
 // The web page's backdrop: the same sky, constellation and title divider with no words, fields,
 // panel or buttons, all of which the page sets as text and styles itself, so they can grow.
-QImage renderWebBackdrop(int scale);
+QImage render_web_backdrop(int scale);
 
 // GO on that backdrop without its caption, which the page writes over it as text.
-QImage renderWebGo(bool lit, int scale);
+QImage render_web_go(bool lit, int scale);
 
 } // namespace art

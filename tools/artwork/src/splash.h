@@ -6,6 +6,6 @@ namespace art {
 
 // The picture shown while the program starts: its title and the maker's credit.
 // At `scale` pixels to the window's pixel.
-QImage renderSplash(int scale);
+QImage render_splash(int scale);
 
 } // namespace art
