@@ -24,7 +24,8 @@ debs=("$package_folder"/heartsum_*_*.deb)
 mkdir -p "$work"
 if [[ ! -f $tarball ]]; then
     echo "Making the testbed's root file system ($release) in $tarball"
-    mmdebstrap --variant=apt --quiet "$release" "$tarball.part"
+    # The format is named: mmdebstrap would read it from the name, and ".part" names none.
+    mmdebstrap --variant=apt --format=tar --quiet "$release" "$tarball.part"
     mv "$tarball.part" "$tarball"
 fi
 
