@@ -1,20 +1,13 @@
 #pragma once
 
+#include "core/runtime_errors.h"
+
 #include <QString>
 #include <exception>
 
 namespace platform {
 
-enum class ErrorNumber : int {
-    InvalidProcedureCall = 5,
-    Overflow = 6,
-    OutOfMemory = 7,
-    InternalError = 51,
-    FileNotFound = 53,
-    PathFileAccessError = 75,
-    PathNotFound = 76,
-    InvalidPicture = 481,
-};
+using ErrorNumber = core::ErrorNumber;
 
 // A run-time error: a number and its description. Raised by the platform operations and by
 // the numerology's overflow; caught by a procedure's trap or at the event-handler boundary.
